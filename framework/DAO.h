@@ -1,0 +1,53 @@
+// Record base and its storage bases.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <list>
+#include <map>
+#include <string>
+
+class Mapper;
+class InstanceDataManager;
+
+class DAO {
+public:
+    int ID = -1;                // row id; -1 while not stored
+    std::string name = "new DAO";
+    int daoType = 0;            // 0 config, 1 project management, 2 current work database
+
+    DAO() = default;
+    // Virtual slots, in this order, in every record class.
+    virtual ~DAO();
+    virtual ResultMsg save(int noCommit);
+    virtual ResultMsg delself(int noCommit);
+    virtual ResultMsg delAll(int noCommit);
+    virtual Mapper* createMapper();             // new mapper (caller deletes) or null
+    virtual InstanceDataManager* getIDM();      // manager of the class's database or null
+    virtual ResultMsg toMapData(std::map<std::string, std::string>& data);
+    virtual ResultMsg transfromMapData(std::map<std::string, std::string>& data, DAO*& out);
+    virtual std::string GetDAOClassName();
+
+    // The ids of a commit text ("3;4;5"), in order; "" gives none.
+    static std::list<int> returnMsgToVId(std::string msg);
+    // A new default-constructed record of the named class, made by the plug-in.
+    static ResultMsg CreateInstancePtr(std::string className, DAO*& out);
+};
+
+class subDBDAO : public DAO {
+public:
+    subDBDAO() { daoType = 2; }
+    InstanceDataManager* getIDM() override;  // current work database
+};
+
+class totalDAO : public DAO {
+public:
+    totalDAO() { daoType = 1; }
+    InstanceDataManager* getIDM() override;  // project-management database
+};
+
+class dataDictionaryDAO : public DAO {
+public:
+    dataDictionaryDAO() { daoType = 0; }
+    InstanceDataManager* getIDM() override;  // config database
+};

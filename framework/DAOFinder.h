@@ -1,0 +1,26 @@
+// All reading of records goes through DAOFinder. Found objects are the caller's.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+class DAO;
+
+class DAOFinder {
+public:
+    // Deletes what `out` held; `out` gets the row's object or stays null.
+    ResultMsg findByID(std::string className, int id, DAO*& out);
+    ResultMsg findAll(std::string className, std::list<DAO*>& out, IOrderClause* order);
+    // `attribute` is "_" + member name ("_sectionID").
+    ResultMsg findByOneAttr(std::string className, std::string attribute, std::string op,
+                            std::string value, std::list<DAO*>& out, IOrderClause* order);
+    ResultMsg findByManyAndAttr(std::string className, std::vector<std::string> attributes,
+                                std::vector<std::string> ops, std::vector<std::string> values,
+                                std::list<DAO*>& out, IOrderClause* order);
+    ResultMsg findByManyOrAttr(std::string className, std::vector<std::string> attributes,
+                               std::vector<std::string> ops, std::vector<std::string> values,
+                               std::list<DAO*>& out, IOrderClause* order);
+};

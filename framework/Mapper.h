@@ -1,0 +1,22 @@
+// Mapper bases: one object <-> one table row.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <string>
+
+class DAO;
+
+class Mapper {
+public:
+    std::string tableName;
+
+    virtual ~Mapper() = default;
+    // Fills `row` from `object`: 1 when object is null (row untouched), else 0.
+    virtual int toTableData(ITableData& row, DAO* object) = 0;
+    // A new object built from `row`; the caller owns it.
+    virtual DAO* toObject(const ITableData& row) = 0;
+};
+
+class subDBMapper : public Mapper {};
+class totalMapper : public Mapper {};

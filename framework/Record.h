@@ -1,0 +1,179 @@
+// The schema table of a record class and everything derived from it.
+//
+// A record class is declared once: its members, then (in its .cpp) one table
+// listing its columns in write order, each with its exact column name and
+// member. The type code follows the member's type (int 1, std::string 2,
+// double 3). The mapper, map-data keys, the meta model written by the
+// config-database builder and the plug-in's class-name table all derive from
+// that table.
+//
+//   class D2_LongHoleDAO : public subDBDAO {
+//   public:
+//       int appID = 0; double endPos = 0.0;
+//       QEM_RECORD(D2_LongHoleDAO)
+//   };
+//   QEM_MAPPER(D2_LongHoleMapper, D2_LongHoleDAO, subDBMapper)
+//
+//   // .cpp
+//   QEM_COLUMNS(D2_LongHoleDAO, D2_LongHoleMapper, "T_D2_LongHole_70",
+//       col("CAppID_70", &D2_LongHoleDAO::appID),
+//       col("CName_70", &DAO::name))           // name column -> inherited name
+#pragma once
+
+#include "DAO.h"
+#include "Mapper.h"
+#include "StringHelper.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+// Column description without the member: what the builder and tests need.
+struct ColumnInfo {
+    std::string name;
+    int type = 2;             // 1 integer, 2 text, 3 real, 4 blob (meta model only)
+    bool indexed = false;
+};
+
+// Registered record class.
+struct RecordInfo {
+    std::string className;
+    std::string tableName;
+    int daoType = 2;
+    DAO* (*create)() = nullptr;
+    std::vector<ColumnInfo> columns;     // written by the mapper, in write order
+    std::vector<ColumnInfo> blobColumns; // extra BLOB columns of the table
+};
+
+class RecordRegistry {
+public:
+    // Classes in registration order is not stable across builds; all() sorts by name.
+    static bool add(const RecordInfo* info);
+    static std::vector<const RecordInfo*> all();
+    static const RecordInfo* find(const std::string& className);
+};
+
+// One column of class T: its name and the member that holds it.
+template <class T>
+struct RecordColumn {
+    std::string name;
+    int type = 2;
+    int T::*i = nullptr;
+    double T::*d = nullptr;
+    std::string T::*s = nullptr;
+    bool indexed = false;
+
+    RecordColumn(const char* n, int T::*m) : name(n), type(1), i(m) {}
+    RecordColumn(const char* n, double T::*m) : name(n), type(3), d(m) {}
+    RecordColumn(const char* n, std::string T::*m) : name(n), type(2), s(m) {}
+
+    // Marks a column that finders or parent deletes select on.
+    RecordColumn& index() { indexed = true; return *this; }
+
+    std::string get(const T& o) const {
+        if (type == 1) return StringHelper::int2String(o.*i);
+        if (type == 3) return StringHelper::doubleTostring(o.*d);
+        return o.*s;
+    }
+    void set(T& o, const std::string& v) const {
+        if (type == 1) o.*i = StringHelper::string2int(v);
+        else if (type == 3) o.*d = StringHelper::stringTodouble(v);
+        else o.*s = v;
+    }
+};
+
+template <class T>
+struct RecordSchema {
+    std::string tableName;
+    std::vector<RecordColumn<T>> columns;
+    RecordInfo info;
+
+    RecordSchema(const char* className, const char* table, int daoType, DAO* (*create)(),
+                 std::vector<RecordColumn<T>> cols, std::vector<ColumnInfo> blobs = {})
+        : tableName(table), columns(std::move(cols)) {
+        info.className = className;
+        info.tableName = table;
+        info.daoType = daoType;
+        info.create = create;
+        for (const auto& c : columns) info.columns.push_back({c.name, c.type, c.indexed});
+        info.blobColumns = std::move(blobs);
+    }
+};
+
+// Generic mapper walking the schema table of T.
+template <class T, class Base>
+class RecordMapper : public Base {
+public:
+    RecordMapper() { this->tableName = T::schema().tableName; }
+
+    int toTableData(ITableData& row, DAO* object) override {
+        if (object == nullptr) return 1;
+        const T& o = static_cast<const T&>(*object);
+        const auto& cols = T::schema().columns;
+        row.tableName = this->tableName;
+        row.colCount = static_cast<int>(cols.size());
+        for (size_t k = 0; k < cols.size(); ++k) {
+            row.colNames[k] = cols[k].name;
+            row.colTypes[k] = cols[k].type;
+            row.colValues[k] = cols[k].get(o);
+        }
+        return 0;
+    }
+
+    DAO* toObject(const ITableData& row) override {
+        T* o = static_cast<T*>(T::createObject());
+        o->ID = StringHelper::string2int(getColumnValue(row, "id"));
+        for (const auto& c : T::schema().columns) c.set(*o, getColumnValue(row, c.name));
+        return o;
+    }
+};
+
+// Declarations every record class carries (inside the class body).
+#define QEM_RECORD_CORE(Class)                                    \
+public:                                                           \
+    static DAO* createObject();                                   \
+    static const RecordSchema<Class>& schema();                   \
+    Mapper* createMapper() override;                              \
+    std::string GetDAOClassName() override;
+
+// The standard record: FindByID and FindAll into a list.
+#define QEM_RECORD(Class)                                         \
+    QEM_RECORD_CORE(Class)                                        \
+    static ResultMsg FindByID(int id, Class*& out);               \
+    static ResultMsg FindAll(std::list<Class*>& out);
+
+// The named mapper of a record class.
+#define QEM_MAPPER(MapperClass, Class, Base)                      \
+    class MapperClass : public RecordMapper<Class, Base> {};
+
+// Definitions (in the class's .cpp). The trailing arguments are the columns,
+// written as col("CName_1", &Class::member). `Blobs` is an expression without
+// top-level commas giving the table's extra BLOB columns ({} for none).
+#define QEM_COLUMNS_IMPL(Class, MapperClass, Table, Blobs, ...)                          \
+    DAO* Class::createObject() { return new Class(); }                                   \
+    Mapper* Class::createMapper() { return new MapperClass(); }                          \
+    std::string Class::GetDAOClassName() { return #Class; }                              \
+    const RecordSchema<Class>& Class::schema() {                                         \
+        auto col = [](const char* n, auto m) { return RecordColumn<Class>(n, m); };      \
+        static const RecordSchema<Class> s(#Class, Table, Class().daoType,               \
+                                           &Class::createObject, {__VA_ARGS__}, Blobs);  \
+        return s;                                                                        \
+    }                                                                                    \
+    static const bool qem_registered_##Class = RecordRegistry::add(&Class::schema().info);
+
+// The standard finders of QEM_RECORD.
+#define QEM_STANDARD_FINDERS(Class)                                                      \
+    ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); } \
+    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+
+// A record declared with QEM_RECORD_CORE (no finders of its own).
+#define QEM_COLUMNS_CORE(Class, MapperClass, Table, ...) \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)
+
+// A standard record declared with QEM_RECORD.
+#define QEM_COLUMNS(Class, MapperClass, Table, ...)             \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
+    QEM_STANDARD_FINDERS(Class)
+
+// Typed finder helpers (defined in RecordFinders.h).
+#include "RecordFinders.h"

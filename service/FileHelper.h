@@ -1,0 +1,46 @@
+// File, folder and disk helpers.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <string>
+#include <vector>
+
+class FileHelper {
+public:
+    static bool isFileExists(std::string path);  // a regular file
+    // Plain byte copy to `to` (refuses an existing target); 0 on success.
+    static int copyFile(std::string from, std::string to);
+    // Consistent copy of a SQLite database file through the backup API, written
+    // to a temporary name beside `to` and renamed; refuses an existing target.
+    // Only committed data is copied, even while a session on `from` has pending
+    // writes. 0 on success.
+    static int copyDatabaseFile(std::string from, std::string to);
+    static int delFile(std::string path);  // 0 on success
+};
+
+class FolderHelper {
+public:
+    static bool FolderExists(std::string path);
+    // 0 created, 1 was there already, -1 failed. Creates missing parents.
+    static int createDirFolder(std::string path);
+    // Recursive deletion. Refuses "", "/", relative paths and paths holding a
+    // ".." component (returns -1); never follows symlinks. 0 on success.
+    static int DelDir(std::string path);
+    // Collapses repeated "/" and ends the path with one "/"; "" stays "".
+    static void folderPathStrNormalize(std::string& path);
+    // Bare names of the regular files in a folder, sorted by name.
+    static int FilesInFolder(std::string path, std::vector<std::string>& names);
+    // Paths of all sub-folders below a folder (recursive, symlinks not
+    // followed), sorted by path.
+    static int SubFolderPathsR(std::string path, std::vector<std::string>& folders);
+};
+
+class DiskHelper {
+public:
+    // Code 0 when the file system holding `path` (or its nearest existing
+    // ancestor) has at least `limitKiB` KiB free (statvfs); non-zero otherwise.
+    static ResultMsg isDiskEnough(std::string path, double limitKiB);
+    // Tests: pretend this many KiB are free (negative restores the real figure).
+    static void setSimulatedFreeKiB(double kib);
+};

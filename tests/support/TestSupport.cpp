@@ -1,0 +1,68 @@
+#include "TestSupport.h"
+
+#include "HBRService.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace qemtest {
+
+TempDir::TempDir() {
+    oldCwd_ = fs::current_path().string();
+    std::string tmpl = (fs::temp_directory_path() / "qemtest-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = std::string(buf.data()) + "/";
+    fs::current_path(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::current_path(oldCwd_, ec);
+    fs::remove_all(path_, ec);
+}
+
+LogCapture::LogCapture() { HBRService::GetLogger()->setMemorySink(&lines); }
+LogCapture::~LogCapture() { HBRService::GetLogger()->setMemorySink(nullptr); }
+
+bool LogCapture::hasError(const std::string& location) const {
+    for (const auto& l : lines)
+        if (l.kind == LogLine::Error && l.location == location) return true;
+    return false;
+}
+bool LogCapture::hasError(const std::string& location, const std::string& text) const {
+    for (const auto& l : lines)
+        if (l.kind == LogLine::Error && l.location == location && l.text == text) return true;
+    return false;
+}
+bool LogCapture::hasMessage(const std::string& text) const {
+    for (const auto& l : lines)
+        if (l.kind == LogLine::Message && l.text == text) return true;
+    return false;
+}
+bool LogCapture::hasMessagePrefix(const std::string& prefix) const {
+    for (const auto& l : lines)
+        if (l.kind == LogLine::Message && l.text.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+}  // namespace qemtest

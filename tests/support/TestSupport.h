@@ -1,0 +1,52 @@
+// Shared test helpers: every test runs in its own temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogManager.h"
+
+namespace qemtest {
+
+// Makes a fresh temporary folder, changes the working directory into it for
+// the test, restores the old working directory and removes the folder after.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }   // ends with "/"
+    std::string file(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+    std::string oldCwd_;
+};
+
+// Captures every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    std::vector<LogLine> lines;
+    bool hasError(const std::string& location) const;
+    bool hasError(const std::string& location, const std::string& text) const;
+    bool hasMessage(const std::string& text) const;
+    bool hasMessagePrefix(const std::string& prefix) const;
+};
+
+// A test that runs in its own temporary folder.
+class TempDirTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+// Writes `bytes` to a file (for bad-file tests).
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+
+}  // namespace qemtest
