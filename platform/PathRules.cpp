@@ -1,0 +1,33 @@
+#include "PathRules.h"
+
+#include "FileHelper.h"
+#include "StringHelper.h"
+
+#include <filesystem>
+
+namespace pathrules {
+
+std::string matchForm(const std::string& folderPath) {
+    std::string t = folderPath;
+    StringHelper::TrimSpace(t);
+    if (t.empty()) return folderPath;
+    FolderHelper::folderPathStrNormalize(t);
+    return t;
+}
+
+bool isSingleComponent(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+std::string absoluteFolder(const std::string& folderPath) {
+    if (folderPath.empty()) return folderPath;
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(folderPath, ec);
+    if (ec) return folderPath;
+    std::string s = p.lexically_normal().string();
+    FolderHelper::folderPathStrNormalize(s);
+    return s;
+}
+
+}  // namespace pathrules

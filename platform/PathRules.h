@@ -1,0 +1,26 @@
+// Path rules shared by the project, task and project-management records.
+#pragma once
+
+#include <list>
+#include <string>
+
+namespace pathrules {
+
+// The form in which folder paths are stored and matched: trimmed and
+// normalised (one trailing "/"). A path of blanks only is kept as it is.
+std::string matchForm(const std::string& folderPath);
+
+// A file or folder name that stays one path component: not empty, not "." or
+// "..", no "/" and no NUL byte.
+bool isSingleComponent(const std::string& name);
+
+// An absolute, lexically normalised form of a folder path ("" stays "").
+std::string absoluteFolder(const std::string& folderPath);
+
+template <class T>
+void deleteAll(std::list<T*>& objects) {
+    for (T* o : objects) delete o;
+    objects.clear();
+}
+
+}  // namespace pathrules

@@ -1,0 +1,410 @@
+#include "ProjectDAO.h"
+
+#include "FileHelper.h"
+#include "HBRService.h"
+#include "HarboraNew.h"
+#include "LogManager.h"
+#include "PathRules.h"
+#include "ProjectOpenedDAO.h"
+#include "TaskDAO.h"
+#include "WorkDBSwitch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+QEM_COLUMNS_CORE(ProjectDAO, ProjectMapper, "T_Project_1",
+    col("CName_1", &DAO::name),
+    col("CFolderPath_1", &ProjectDAO::folderPath),
+    col("CProjectFileName_1", &ProjectDAO::projectFileName),
+    col("CCreateYear_1", &ProjectDAO::createYear),
+    col("CCreateMonth_1", &ProjectDAO::createMonth),
+    col("CCreateDay_1", &ProjectDAO::createDay),
+    col("CCreateHour_1", &ProjectDAO::createHour),
+    col("CCreateMin_1", &ProjectDAO::createMin),
+    col("CCreateSec_1", &ProjectDAO::createSec),
+    col("CEditYear_1", &ProjectDAO::editYear),
+    col("CEditMonth_1", &ProjectDAO::editMonth),
+    col("CEditDay_1", &ProjectDAO::editDay),
+    col("CEditHour_1", &ProjectDAO::editHour),
+    col("CEditMin_1", &ProjectDAO::editMin),
+    col("CEditSec_1", &ProjectDAO::editSec),
+    col("COpenYear_1", &ProjectDAO::openYear),
+    col("COpenMonth_1", &ProjectDAO::openMonth),
+    col("COpenDay_1", &ProjectDAO::openDay),
+    col("COpenHour_1", &ProjectDAO::openHour),
+    col("COpenMin_1", &ProjectDAO::openMin),
+    col("COpenSec_1", &ProjectDAO::openSec),
+    col("CShipType_T_4", &ProjectDAO::shipType_T),
+    col("CApplicableRules_T_1", &ProjectDAO::applicableRules_T),
+    col("CRuleVersion_T_1", &ProjectDAO::ruleVersion_T),
+    col("CSectionTipical_8", &ProjectDAO::sectionTipical),
+    col("CFixed_2", &ProjectDAO::fixed),
+    col("CCalculationCompany_49", &ProjectDAO::calculationCompany),
+    col("CCalculator_49", &ProjectDAO::calculator),
+    col("CModeler_49", &ProjectDAO::modeler),
+    col("CPlanApprovalNo_49", &ProjectDAO::planApprovalNo),
+    col("CDB_MVersion_58", &ProjectDAO::dB_MVersion),
+    col("CDP_RVersion_58", &ProjectDAO::dP_RVersion),
+    col("CUpgrade_59", &ProjectDAO::upgrade))
+
+namespace {
+
+LogManager* logger() { return HBRService::GetLogger(); }
+
+const char* kCreate = "项目无法建立！ ";
+const char* kOpen = "项目无法打开！ ";
+const char* kBackupSuffix = ".vrlpBackup";
+const size_t kStampLength = 17;  // StringHelper::currTimeStr(4)
+
+// Splits a currTimeStr(2) text into year, month, day, hour, minute, second.
+void splitDate(const std::string& stamp, int* fields[6]) {
+    std::vector<std::string> pieces = StringHelper::splitString(stamp, "-");
+    for (size_t k = 0; k < 6; ++k) *fields[k] = k < pieces.size() ? StringHelper::string2int(pieces[k]) : 0;
+}
+
+bool endsWithVrlp(const std::string& fileName) {
+    if (fileName.size() <= 5) return false;
+    return StringHelper::strToUpper(fileName.substr(fileName.size() - 5)) == ".VRLP";
+}
+
+// stem + "_" + 17 digits + ".vrlpBackup"
+bool isBackupOf(const std::string& name, const std::string& stem) {
+    const std::string suffix = kBackupSuffix;
+    if (name.size() != stem.size() + 1 + kStampLength + suffix.size()) return false;
+    if (!StringHelper::stringStartWith(name, stem + "_") || !StringHelper::stringEndWith(name, suffix))
+        return false;
+    for (size_t k = stem.size() + 1; k < stem.size() + 1 + kStampLength; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(name[k]))) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- paths
+
+std::string ProjectDAO::projectFolderPath() {
+    StringHelper::TrimSpace(folderPath);
+    if (folderPath.empty()) folderPath = HarboraNew::getDefaultProjectTopFolder() + name;
+    folderPath = pathrules::absoluteFolder(folderPath);
+    return folderPath;
+}
+
+std::string ProjectDAO::projectFilePath() { return projectFolderPath() + projectFileName; }
+
+// ---------------------------------------------------------------- finders
+
+ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
+    std::list<ProjectDAO*> found;
+    ResultMsg r = findAllRecords<ProjectDAO>(found);
+    bool surplus = false;
+    for (ProjectDAO* p : found) {
+        if (p == found.front()) {
+            out = p;
+            continue;
+        }
+        p->DAO::delself(1);  // all surplus rows go in one commit
+        surplus = true;
+        delete p;
+    }
+    if (surplus) {
+        if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
+            if (HBRSession* s = idm->getPSession()) s->commit();
+        }
+    }
+    return r;
+}
+
+ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
+    std::list<ProjectOpenedDAO*> opened;
+    int code = ProjectOpenedDAO::FindAll(opened);
+    for (ProjectOpenedDAO* o : opened) {
+        ProjectDAO* p = nullptr;
+        o->toProject(p);
+        delete o;
+        out.push_back(p);
+        p->fileState = 1;
+        if (FolderHelper::FolderExists(p->folderPath)) {
+            FolderHelper::folderPathStrNormalize(p->folderPath);
+            if (!FileHelper::isFileExists(p->folderPath + p->projectFileName)) p->fileState = 0;
+        } else {
+            p->fileState = -1;
+        }
+    }
+    if (code != 0) return ResultMsg(code, "ProjectOpenedDAO::FindAll() ERROR.");
+    return ResultMsg();
+}
+
+// ---------------------------------------------------------------- save, delete
+
+ResultMsg ProjectDAO::save(int /*noCommit*/) {
+    ProjectDAO* stored = nullptr;
+    FindAll(stored);
+    if (stored != nullptr) {
+        ID = stored->ID;
+        delete stored;
+    }
+    FolderHelper::folderPathStrNormalize(folderPath);
+
+    ResultMsg r = DAO::save(0);
+    if (r.code != 0) {
+        ResultMsg fail(1, "保存项目文件基本信息失败！ERROR: " + r.msg);
+        logger()->appendError("ProjectDAO::save()", fail.msg);
+        return fail;
+    }
+    ProjectOpenedDAO opened;
+    opened.copyFromProject(this);
+    r = opened.save(0);
+    if (r.code != 0) {
+        ResultMsg fail(1, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        logger()->appendError("ProjectDAO::save()", fail.msg);
+        return fail;
+    }
+    return ResultMsg(0, r.msg);
+}
+
+ResultMsg ProjectDAO::delself() {
+    ResultMsg r = DAO::delself(0);
+    if (r.code != 0) return ResultMsg(r.code, " 删除工程记录totalDAO::delself()失败。");
+    return r;
+}
+
+ResultMsg ProjectDAO::eraseOpenedRecord() {
+    ProjectOpenedDAO opened;
+    opened.copyFromProject(this);
+    return opened.delself(0);
+}
+
+ResultMsg ProjectDAO::updateFixedFlag(int value) {
+    fixed = value;
+    ProjectOpenedDAO opened;
+    opened.copyFromProject(this);
+    ResultMsg r = opened.save(0);
+    if (r.code != 0) {
+        ResultMsg fail(1, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        logger()->appendError("ProjectDAO::ProjectDAO::updateFixedFlag():: pOpened.save()", fail.msg);
+        return fail;
+    }
+    return ResultMsg(0, r.msg);
+}
+
+ResultMsg ProjectDAO::getVersionInfo(std::string& dataModelVersion, std::string& releaseVersion) {
+    dataModelVersion = dB_MVersion.empty() ? "--" : dB_MVersion;
+    releaseVersion = dP_RVersion.empty() ? "--" : dP_RVersion;
+    return ResultMsg();
+}
+
+// ---------------------------------------------------------------- create, open
+
+ResultMsg ProjectDAO::create() {
+    ID = -1;
+    StringHelper::TrimSpace(name);
+    StringHelper::TrimSpace(projectFileName);
+    StringHelper::TrimSpace(folderPath);
+    const std::string p = kCreate;
+    if (name.empty()) return ResultMsg(1, p + "项目名不能为空。");
+    if (projectFileName.empty()) return ResultMsg(1, p + "项目文件名不能为空。");
+    if (!pathrules::isSingleComponent(name)) return ResultMsg(1, p + "项目名无效：" + name);
+    if (!pathrules::isSingleComponent(projectFileName))
+        return ResultMsg(1, p + "项目文件名无效：" + projectFileName);
+
+    projectFolderPath();
+    if (folderPath.empty()) return ResultMsg(1, p + "项目文件夹路径不能为空。");
+
+    ResultMsg disk = DiskHelper::isDiskEnough(folderPath, 2097152.0);
+    if (disk.code != 0) return ResultMsg(disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.msg);
+
+    const std::string path = folderPath + projectFileName;
+    if (FileHelper::isFileExists(path)) return ResultMsg(1, p + "项目文件已存在。" + path);
+
+    int made = FolderHelper::createDirFolder(folderPath);
+    if (made == -1) return ResultMsg(1, "project文件夹创建失败!");
+
+    ResultMsg r = HarboraNew::createNewHBR("M_ProjectData", projectFileName, folderPath, name);
+    if (r.code != 0) {
+        if (made != 1) FolderHelper::DelDir(folderPath);
+        return ResultMsg(r.code, "HarboraNew::createNewHBR() ERROR: " + r.msg);
+    }
+
+    createTime = StringHelper::currTimeStr(2);
+    openTime = createTime;
+    int* created[6] = {&createYear, &createMonth, &createDay, &createHour, &createMin, &createSec};
+    int* edited[6] = {&editYear, &editMonth, &editDay, &editHour, &editMin, &editSec};
+    int* opened[6] = {&openYear, &openMonth, &openDay, &openHour, &openMin, &openSec};
+    splitDate(createTime, created);
+    splitDate(createTime, edited);
+    splitDate(createTime, opened);
+
+    dP_RVersion = HarboraNew::getReleaseVersion();
+    int version = 0;
+    if (MetaDataManager* mdm = HarboraNew::getCurrHBRConfigMDM()) mdm->getCurrMaxVersionNoFromDB(version, "PD");
+    dB_MVersion = StringHelper::int2String(version);
+
+    r = workdb::switchTo(path);
+    if (r.code != 0) return r;
+
+    r = save(0);
+    if (r.code != 0) return ResultMsg(1, "保存项目基本信息失败！ERROR: " + r.msg);
+
+    ProjectOpenedDAO record;
+    record.copyFromProject(this);
+    return record.save(0);
+}
+
+ResultMsg ProjectDAO::open() {
+    StringHelper::TrimSpace(name);
+    StringHelper::TrimSpace(projectFileName);
+    StringHelper::TrimSpace(folderPath);
+    const std::string p = kOpen;
+    if (projectFileName.empty()) return ResultMsg(1, p + "项目文件名不能为空。");
+    if (!pathrules::isSingleComponent(projectFileName))
+        return ResultMsg(1, p + "项目文件名无效：" + projectFileName);
+    projectFolderPath();
+    if (folderPath.empty()) return ResultMsg(1, p + "项目文件夹路径不能为空。");
+
+    const std::string path = folderPath + projectFileName;
+    if (!FileHelper::isFileExists(path)) {
+        // Forget the folder only when it is there and the file is not: a
+        // folder that is missing altogether may be on a drive not mounted now.
+        if (FolderHelper::FolderExists(folderPath)) {
+            ProjectOpenedDAO stale;
+            stale.folderPath = folderPath;
+            stale.delself(0);
+        }
+        return ResultMsg(1, p + "项目文件不存在。" + path);
+    }
+
+    ResultMsg r = workdb::switchTo(path);
+    if (r.code != 0) return ResultMsg(1, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
+
+    std::list<ProjectDAO*> rows;
+    findAllRecords<ProjectDAO>(rows);
+    for (ProjectDAO* row : rows) {
+        row->folderPath = folderPath;
+        row->projectFileName = projectFileName;
+        ResultMsg s = row->save(0);
+        if (s.code != 0) {
+            pathrules::deleteAll(rows);
+            return ResultMsg(1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + s.msg);
+        }
+        *this = *row;
+    }
+    pathrules::deleteAll(rows);
+
+    openTime = StringHelper::currTimeStr(2);
+    int* opened[6] = {&openYear, &openMonth, &openDay, &openHour, &openMin, &openSec};
+    splitDate(openTime, opened);
+
+    r = save(0);
+    logger()->appendMsg("ProjectDAO::Open()打开了project文件：" + path);
+    return r;
+}
+
+// ---------------------------------------------------------------- files
+
+ResultMsg ProjectDAO::backupProjectFile() {
+    if (!endsWithVrlp(projectFileName))
+        return ResultMsg(1, "备份失败：项目文件名必须以.VRLP结尾：" + projectFileName);
+    const std::string folder = projectFolderPath();
+    const std::string stem = projectFileName.substr(0, projectFileName.size() - 5);
+    const std::string source = folder + projectFileName;
+    const std::string backup = folder + stem + "_" + StringHelper::currTimeStr(4) + kBackupSuffix;
+
+    int copied = FileHelper::copyDatabaseFile(source, backup);
+    if (copied != 0) {
+        ResultMsg fail(copied, "copyFile失败。from: " + source + "   To: " + backup);
+        logger()->appendError("ProjectDAO::backupProjectFile()", fail.msg);
+        return fail;
+    }
+    ResultMsg result(0, backup);
+
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(folder, names);
+    std::vector<std::string> backups;
+    for (const std::string& n : names)
+        if (isBackupOf(n, stem)) backups.push_back(n);
+    if (backups.size() <= 5) return result;
+
+    std::sort(backups.begin(), backups.end());
+    for (size_t k = 0; k + 5 < backups.size(); ++k) {
+        const std::string path = folder + backups[k];
+        std::cout << path << std::endl;
+        if (FileHelper::delFile(path) != 0) {
+            result.msg += "delFile失败:" + path;
+            logger()->appendError("ProjectDAO::backupProjectFile()", result.msg);
+        } else {
+            logger()->appendMsg("ProjectDAO::backupProjectFile() 已清理文件： " + path);
+        }
+    }
+    return result;
+}
+
+ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string targetFileName) {
+    FolderHelper::folderPathStrNormalize(targetFolder);
+    FolderHelper::folderPathStrNormalize(folderPath);
+    const std::string source = folderPath + projectFileName;
+    const std::string target = targetFolder + targetFileName;
+
+    std::error_code ec;
+    bool sameFolder = targetFolder == folderPath ||
+                      std::filesystem::equivalent(folderPath, targetFolder, ec);
+    if (sameFolder) {
+        ResultMsg fail(1, "copyDir()源路径与目标路径不可以相同:" + folderPath + " [TO] " + targetFolder);
+        logger()->appendError("ProjectDAO::copyProjectFolder()", fail.msg);
+        return fail;
+    }
+    int copied = 1;
+    if (pathrules::isSingleComponent(targetFileName) && !std::filesystem::exists(target, ec))
+        copied = FileHelper::copyDatabaseFile(source, target);
+    if (copied != 0) {
+        ResultMsg fail(copied, "copyFile文件()失败:" + source + " [TO] " + target);
+        logger()->appendError("ProjectDAO::copyFile()", fail.msg);
+        return fail;
+    }
+    logger()->appendMsg("ProjectDAO::copyFile() 已复制项目文件： " + source + " [TO] " + target);
+    return ResultMsg();
+}
+
+ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
+    HBRService* service = HarboraNew::getCurrService();
+    if (service == nullptr) return ResultMsg(1, "ProjectDAO::getTaskList(): 服务未初始化。");
+
+    std::vector<std::string> folders;
+    FolderHelper::SubFolderPathsR(folderPath, folders);
+    for (std::string folder : folders) {
+        FolderHelper::folderPathStrNormalize(folder);
+        std::vector<std::string> names;
+        FolderHelper::FilesInFolder(folder, names);
+        for (const std::string& fileName : names) {
+            if (!StringHelper::stringEndWith(fileName, ".vrlt")) continue;
+            // Read through a read-only session of its own: the task file is
+            // neither upgraded nor made the work database.
+            HBRSession* session = nullptr;
+            if (service->createSession(folder + fileName, session, true).code != 0 || session == nullptr) {
+                delete session;
+                continue;
+            }
+            InstanceDataManager* idm = nullptr;
+            std::list<ITableData> rows;
+            if (session->createInstanceDataManager(idm, 1).code == 0 && idm != nullptr)
+                idm->getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
+            delete idm;
+            delete session;
+            if (rows.empty()) continue;
+
+            TaskMapper mapper;
+            TaskDAO* task = new TaskDAO();
+            task->folderPath = folder;
+            task->taskFileName = fileName;
+            for (const ITableData& row : rows) {
+                DAO* found = mapper.toObject(row);
+                task->name = found->name;  // the last row's name remains
+                delete found;
+            }
+            tasks.push_back(task);
+        }
+    }
+    return ResultMsg();
+}

@@ -1,0 +1,84 @@
+#include "TaskDAO.h"
+
+#include "FileHelper.h"
+#include "HarboraNew.h"
+#include "PathRules.h"
+#include "WorkDBSwitch.h"
+
+QEM_COLUMNS_CORE(TaskDAO, TaskMapper, "T_TaskInfo_1",
+    col("CName_1", &DAO::name))
+
+namespace {
+const char* kCreate = "任务无法建立！ ";
+const char* kOpen = "任务无法打开！ ";
+
+// The refusals both operations share; empty text when the members are usable.
+std::string refusal(const char* prefix, const TaskDAO& t) {
+    std::string p = prefix;
+    if (t.name.empty()) return p + "任务名不能为空。";
+    if (t.folderPath.empty()) return p + "任务文件夹路径不能为空。";
+    if (t.taskFileName.empty()) return p + "任务文件名不能为空。";
+    if (t.name.find('\0') != std::string::npos) return p + "任务名无效：" + t.name;
+    if (!pathrules::isSingleComponent(t.taskFileName)) return p + "任务文件名无效：" + t.taskFileName;
+    return "";
+}
+}  // namespace
+
+ResultMsg TaskDAO::create() {
+    ID = -1;  // a new task file holds no task row: always insert
+    StringHelper::TrimSpace(name);
+    if (name.empty()) return ResultMsg(1, std::string(kCreate) + "任务名不能为空。");
+    StringHelper::TrimSpace(folderPath);
+    StringHelper::TrimSpace(taskFileName);
+    std::string refused = refusal(kCreate, *this);
+    if (!refused.empty()) return ResultMsg(1, refused);
+
+    FolderHelper::folderPathStrNormalize(folderPath);
+    const std::string path = folderPath + taskFileName;
+    if (FileHelper::isFileExists(path))
+        return ResultMsg(1, std::string(kCreate) + "项目文件已存在。" + folderPath + taskFileName);
+
+    int made = FolderHelper::createDirFolder(folderPath);
+    if (made == -1) return ResultMsg(1, "task文件夹创建失败!" + folderPath);
+
+    ResultMsg r = HarboraNew::createNewHBR("TD", taskFileName, folderPath, name);
+    if (r.code != 0) {
+        if (made != 1) FolderHelper::DelDir(folderPath);
+        return ResultMsg(r.code, "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: " + r.msg);
+    }
+
+    r = workdb::switchTo(path);
+    if (r.code != 0) return r;
+
+    r = save(0);
+    if (r.code != 0) return ResultMsg(1, "保存项目基本信息失败！ERROR: " + r.msg);
+    return ResultMsg(0, r.msg);
+}
+
+ResultMsg TaskDAO::open() {
+    StringHelper::TrimSpace(name);
+    StringHelper::TrimSpace(folderPath);
+    StringHelper::TrimSpace(taskFileName);
+    std::string refused = refusal(kOpen, *this);
+    if (!refused.empty()) return ResultMsg(1, refused);
+
+    FolderHelper::folderPathStrNormalize(folderPath);
+    const std::string path = folderPath + taskFileName;
+    if (!FileHelper::isFileExists(path))
+        return ResultMsg(1, std::string(kOpen) + "任务文件不存在。" + folderPath + taskFileName);
+
+    ResultMsg r = workdb::switchTo(path);
+    if (r.code != 0) return r;
+
+    std::list<TaskDAO*> rows;
+    r = findAllRecords<TaskDAO>(rows);
+    for (TaskDAO* t : rows) {
+        ID = t->ID;  // the last row found keeps its id
+        delete t;
+    }
+    if (r.code != 0) return ResultMsg(1, "保存项目打开信息失败！ERROR: " + r.msg);
+
+    r = save(0);
+    if (r.code != 0) return ResultMsg(1, "保存项目打开信息失败！ERROR: " + r.msg);
+    return ResultMsg(0, r.msg);
+}

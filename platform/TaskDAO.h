@@ -1,0 +1,23 @@
+// The record of a task file: a database file of its own (data model "TD")
+// holding one task row and the task's records.
+#pragma once
+
+#include "Record.h"
+
+class TaskDAO : public subDBDAO {
+public:
+    // Not stored: where the task file lies.
+    std::string folderPath;
+    std::string taskFileName;
+
+    QEM_RECORD_CORE(TaskDAO)
+
+    // Creates the task folder and file, makes the file the current work
+    // database and stores the task row. Refusals change nothing on disk.
+    ResultMsg create();
+    // Opens an existing task file as the current work database and stores the
+    // task name in its row.
+    ResultMsg open();
+};
+
+QEM_MAPPER(TaskMapper, TaskDAO, subDBMapper)

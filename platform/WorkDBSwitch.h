@@ -1,0 +1,16 @@
+// Switching the current work database on behalf of the project and task
+// operations, with the outcome checked.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <string>
+
+namespace workdb {
+
+// Makes `path` the current work database (upgrading it). Code 0 only when the
+// facade reports success and names `path` as the current work database;
+// otherwise code 1 with the facade's text, and nothing should be written.
+ResultMsg switchTo(const std::string& path);
+
+}  // namespace workdb
