@@ -118,7 +118,8 @@ int run(const std::string& config) {
     if (sections.items.size() != 1 || panels.items.size() != 1 || plates.items.size() != 2 ||
         stiffeners.items.size() != 1 || holes.items.size() != 1)
         throw Failure{"read the model back", {1, "the records read back differ from those stored"}};
-    std::cout << "reopened:         " << reopened.name << ", created " << reopened.createTime
+    std::cout << "reopened:         " << reopened.name << ", created " << reopened.createYear << "-" << reopened.createMonth << "-"
+              << reopened.createDay << ", opened " << reopened.openTime
               << "; read back " << sections.items.size() << " section, " << panels.items.size()
               << " panel, " << plates.items.size() << " plates (" << plates.items.front()->thickness
               << " and " << plates.items.back()->thickness << " mm), " << stiffeners.items.size()

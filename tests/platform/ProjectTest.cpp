@@ -363,6 +363,7 @@ TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {
     t1.taskFileName = "mid.vrlt";
     ASSERT_EQ(t1.create().code, 0);
     // A second task file without a task row.
+    fs::create_directories(p.folderPath + "tasks/t2");
     ASSERT_EQ(HarboraNew::createNewHBR("TD", "empty.vrlt", p.folderPath + "tasks/t2", "none").code, 0);
     ASSERT_EQ(HarboraNew::setCurrentWorkDB(projectFile, 1).code, 0);
 

@@ -123,7 +123,9 @@ TEST_P(CatalogueTest, EveryColumnRoundTripsThroughAProjectFile) {
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(values, qemtest::columnsOf(*record)) << "the mapper does not carry every column";
 
-    ResultMsg saved = record->save(0);
+    // The base save writes the row exactly as the mapper makes it; overrides
+    // (single-row records, projects) add rules of their own, tested apart.
+    ResultMsg saved = record->DAO::save(0);
     ASSERT_EQ(0, saved.code) << saved.msg;
     ASSERT_GT(record->ID, 0);
 
