@@ -1,7 +1,7 @@
 // Hold and tank load records in a real work file: the sloshing-section
 // finders select by their own column only, and load records are plain
 // multi-row records.
-#include "TestSupport.h"
+#include "RecordTestSupport.h"
 
 #include "Csr_Cargohold_LoadDAO.h"
 #include "Csr_Cargohold_Load_RhocDAO.h"
@@ -9,7 +9,6 @@
 #include "Csr_Oiltank_LoadDAO.h"
 #include "Csr_Ot_Lbhd_Shear_CorrectionDAO.h"
 #include "Csr_Tank_Sloshing_SectionDAO.h"
-#include "HarboraNew.h"
 
 #include <list>
 #include <memory>
@@ -19,27 +18,11 @@
 
 namespace {
 
-// Records handed out by finders, deleted with the list.
-template <class T>
-struct OwnedList {
-    std::list<T*> items;
-    OwnedList() = default;
-    OwnedList(const OwnedList&) = delete;
-    OwnedList& operator=(const OwnedList&) = delete;
-    ~OwnedList() {
-        for (T* p : items) delete p;
-    }
-};
+using qemtest::OwnedList;
 
-// A facade whose current work database is a freshly created project file.
-class CsrFreeStandingTest : public qemtest::TempDirTest {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(0, HarboraNew::createNewHBR("M_ProjectData", "csr.VRLP", dir.path(), "csr").code);
-        ASSERT_EQ(0, HarboraNew::setCurrentWorkDB(dir.file("csr.VRLP"), 1).code);
-    }
-
-    HarboraNew facade{QEM_CONFIG_DB};
+class CsrFreeStandingTest : public qemtest::WorkDBTest {
+public:
+    int committedRows(const std::string& table) { return committedCount(table); }
 };
 
 using Sloshing = Csr_Tank_Sloshing_SectionDAO;
@@ -95,15 +78,17 @@ TEST_F(CsrFreeStandingTest, SloshingFindersSelectByTheirOwnColumnOnly) {
     }
 }
 
-// Saves two new default records and expects two rows, in save order.
+// Saves two new default records: two rows, in save order, also as another
+// connection sees the file.
 template <class T>
-void expectTwoSavesGiveTwoRows() {
+void expectTwoSavesGiveTwoRows(CsrFreeStandingTest& test) {
     T first;
     T second;
     ASSERT_EQ(0, first.save(0).code);
     ASSERT_EQ(0, second.save(0).code);
     EXPECT_GT(first.ID, 0);
     EXPECT_GT(second.ID, first.ID);
+    EXPECT_EQ(2, test.committedRows(T::schema().tableName));
 
     OwnedList<T> all;
     ASSERT_EQ(0, T::FindAll(all.items).code);
@@ -112,7 +97,8 @@ void expectTwoSavesGiveTwoRows() {
     EXPECT_EQ(second.ID, all.items.back()->ID);
 }
 
-const std::pair<const char*, void (*)()> kLoadRecords[] = {
+using Run = void (*)(CsrFreeStandingTest&);
+const std::pair<const char*, Run> kLoadRecords[] = {
     {"Csr_Cargohold_LoadDAO", &expectTwoSavesGiveTwoRows<Csr_Cargohold_LoadDAO>},
     {"Csr_Cargohold_Load_RhocDAO", &expectTwoSavesGiveTwoRows<Csr_Cargohold_Load_RhocDAO>},
     {"Csr_Cargohold_Load_SteelCoilDAO", &expectTwoSavesGiveTwoRows<Csr_Cargohold_Load_SteelCoilDAO>},
@@ -124,7 +110,7 @@ const std::pair<const char*, void (*)()> kLoadRecords[] = {
 TEST_F(CsrFreeStandingTest, TwoSavesOfNewLoadRecordsGiveTwoRows) {
     for (const auto& [label, run] : kLoadRecords) {
         SCOPED_TRACE(label);
-        run();
+        run(*this);
     }
 }
 
