@@ -7,21 +7,26 @@
 
 namespace {
 
-// The benchmarks run on one thread; plain counters are enough.
-std::size_t g_live = 0;
-std::size_t g_peak = 0;
+// The benchmarks run on one thread; plain counters are enough. Blocks freed
+// during a count that were allocated before it count negative, so net() is
+// the change of the heap over the count.
+bool g_on = false;
+long long g_net = 0;
+long long g_peak = 0;
 
 void* allocate(std::size_t n) {
     void* p = std::malloc(n == 0 ? 1 : n);
     if (p == nullptr) throw std::bad_alloc();
-    g_live += malloc_usable_size(p);
-    if (g_live > g_peak) g_peak = g_live;
+    if (g_on) {
+        g_net += static_cast<long long>(malloc_usable_size(p));
+        if (g_net > g_peak) g_peak = g_net;
+    }
     return p;
 }
 
 void release(void* p) noexcept {
     if (p == nullptr) return;
-    g_live -= malloc_usable_size(p);
+    if (g_on) g_net -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 
@@ -46,8 +51,13 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 namespace bench {
 
-std::size_t HeapCounter::live() { return g_live; }
-std::size_t HeapCounter::peak() { return g_peak; }
-void HeapCounter::resetPeak() { g_peak = g_live; }
+void HeapCounter::start() {
+    g_net = 0;
+    g_peak = 0;
+    g_on = true;
+}
+void HeapCounter::stop() { g_on = false; }
+long long HeapCounter::net() { return g_net; }
+long long HeapCounter::peak() { return g_peak; }
 
 }  // namespace bench

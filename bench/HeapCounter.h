@@ -1,6 +1,8 @@
-// Counts the bytes held by C++ allocations of the whole process (operator new
-// is replaced in the benchmark program, so the libraries' allocations count
-// too). Sizes are the allocator's usable sizes, alike for every block.
+// Counts the bytes of C++ allocations of the whole process while a count is
+// running (operator new is replaced in the benchmark program, so the
+// libraries' allocations count too). Sizes are the allocator's usable sizes,
+// alike for every block. Outside a count the replacement only checks a flag,
+// so the timed workloads pay nothing for it.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +11,10 @@ namespace bench {
 
 class HeapCounter {
 public:
-    static std::size_t live();   // bytes held now
-    static std::size_t peak();   // most bytes held since the last resetPeak()
-    static void resetPeak();     // peak := live
+    static void start();        // net and peak := 0, counting on
+    static void stop();         // counting off
+    static long long net();     // bytes allocated less bytes freed since start()
+    static long long peak();    // highest net() since start()
 };
 
 }  // namespace bench

@@ -9,9 +9,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
+#include <functional>
 #include <iomanip>
 #include <list>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,203 +57,232 @@ void deleteAll(std::list<T*>& objects) {
     objects.clear();
 }
 
-// A benchmark stops with an error when the library answers one.
-bool failed(benchmark::State& state, const ResultMsg& r, const char* what) {
-    if (r.code == 0) return false;
-    state.SkipWithError((std::string(what) + ": " + r.msg).c_str());
-    return true;
+// A shared list of records that deletes the records it still holds.
+template <class T>
+std::shared_ptr<std::list<T*>> ownedList() {
+    return std::shared_ptr<std::list<T*>>(new std::list<T*>(), [](std::list<T*>* l) {
+        deleteAll(*l);
+        delete l;
+    });
 }
 
-bool wrongCount(benchmark::State& state, long long have, long long want) {
-    if (have == want) return false;
-    state.SkipWithError(("expected " + std::to_string(want) + " rows, found " + std::to_string(have)).c_str());
-    return true;
+void check(const ResultMsg& r, const char* what) {
+    if (r.code != 0) throw std::runtime_error(std::string(what) + ": " + r.msg);
+}
+
+void expectCount(long long have, long long want) {
+    if (have != want)
+        throw std::runtime_error("expected " + std::to_string(want) + " rows, found " + std::to_string(have));
+}
+
+// One side of a workload: `prepare` runs untimed before every timed `run`.
+struct Side {
+    std::function<void()> prepare = [] {};
+    std::function<void()> run;
+};
+
+// The two sides of a workload on the same rows.
+struct Pair {
+    Side lib, raw;
+};
+
+// Times both sides of a workload in every iteration, in alternating order
+// (so that drifts of this noisy machine hit both alike), and reports their
+// times per iteration and the ratio as counters: "lib_us", "raw_us", "ratio".
+void runPaired(benchmark::State& state, const std::function<Pair()>& make) {
+    using Clock = std::chrono::steady_clock;
+    try {
+        Pair p = make();
+        auto timed = [](Side& side) {
+            side.prepare();
+            const auto t0 = Clock::now();
+            side.run();
+            return std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        double lib = 0.0, raw = 0.0;
+        bool libFirst = true;
+        for (auto _ : state) {
+            double a, b;
+            if (libFirst) {
+                a = timed(p.lib);
+                b = timed(p.raw);
+            } else {
+                b = timed(p.raw);
+                a = timed(p.lib);
+            }
+            libFirst = !libFirst;
+            lib += a;
+            raw += b;
+            state.SetIterationTime(a + b);
+        }
+        using benchmark::Counter;
+        state.counters["lib_us"] = Counter(lib * 1e6, Counter::kAvgIterations);
+        state.counters["raw_us"] = Counter(raw * 1e6, Counter::kAvgIterations);
+        state.counters["ratio"] = Counter(raw > 0.0 ? lib / raw : 0.0);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
 }
 
 // --- 1. bulk insert: save(1) each, one commit ------------------------------
 
 template <class Row>
-void insertLib(benchmark::State& state, int n) {
+Pair insertPair(int n) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libWrite);
-    RawTable<Row> table(*env.libWriteRaw);
-    std::vector<DaoOf<Row>> records = libRecords<Row>(n);
-    for (auto _ : state) {
-        state.PauseTiming();
-        table.clear();
-        for (auto& r : records) r.ID = -1;
-        state.ResumeTiming();
-        for (auto& r : records) r.save(1);
-        if (failed(state, HarboraNew::updateCommit(), "updateCommit")) return;
-    }
-    wrongCount(state, table.count(), n);
-}
-
-template <class Row>
-void insertRaw(benchmark::State& state, int n) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawWriteConn);
-    std::vector<Row> rows = rawRows<Row>(n);
-    for (auto _ : state) {
-        state.PauseTiming();
-        table.clear();
-        state.ResumeTiming();
-        table.insertAll(rows);
-    }
-    wrongCount(state, table.count(), n);
+    auto libTable = std::make_shared<RawTable<Row>>(*env.libWriteRaw);
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawWriteConn);
+    auto records = std::make_shared<std::vector<DaoOf<Row>>>(libRecords<Row>(n));
+    auto rows = std::make_shared<std::vector<Row>>(rawRows<Row>(n));
+    Pair p;
+    p.lib.prepare = [=] {
+        libTable->clear();
+        for (auto& r : *records) r.ID = -1;
+    };
+    p.lib.run = [=] {
+        for (auto& r : *records) r.save(1);
+        check(HarboraNew::updateCommit(), "updateCommit");
+    };
+    p.raw.prepare = [=] { rawTable->clear(); };
+    p.raw.run = [=] { rawTable->insertAll(*rows); };
+    return p;
 }
 
 // --- 2. FindAll of every row -------------------------------------------------
 
 template <class Row>
-void findAllLib(benchmark::State& state, int n) {
+Pair findAllPair(int n) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libRead);
     RawTable<Row>(*env.libReadRaw).resize(n);
-    std::list<DaoOf<Row>*> found;
-    for (auto _ : state) {
-        if (failed(state, DaoOf<Row>::FindAll(found), "FindAll")) return;
-        state.PauseTiming();
-        if (wrongCount(state, static_cast<long long>(found.size()), n)) return;
-        deleteAll(found);
-        state.ResumeTiming();
-    }
-}
-
-template <class Row>
-void findAllRaw(benchmark::State& state, int n) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawReadConn);
-    table.resize(n);
-    std::vector<Row> found;
-    for (auto _ : state) {
-        table.findAll(found);
-        state.PauseTiming();
-        if (wrongCount(state, static_cast<long long>(found.size()), n)) return;
-        found = std::vector<Row>();
-        state.ResumeTiming();
-    }
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawReadConn);
+    rawTable->resize(n);
+    auto objects = ownedList<DaoOf<Row>>();
+    auto rows = std::make_shared<std::vector<Row>>();
+    Pair p;
+    // What the previous run found is released untimed, on both sides.
+    p.lib.prepare = [=] { deleteAll(*objects); };
+    p.lib.run = [=] {
+        check(DaoOf<Row>::FindAll(*objects), "FindAll");
+        expectCount(static_cast<long long>(objects->size()), n);
+    };
+    p.raw.prepare = [=] { *rows = std::vector<Row>(); };
+    p.raw.run = [=] {
+        rawTable->findAll(*rows);
+        expectCount(static_cast<long long>(rows->size()), n);
+    };
+    return p;
 }
 
 // --- 3. FindByPanelID: ten rows out of n ----------------------------------------
 
 template <class Row>
-void byPanelLib(benchmark::State& state, int n) {
+Pair byPanelPair(int n) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libRead);
     RawTable<Row>(*env.libReadRaw).resize(n);
-    std::minstd_rand pick(12);
-    std::list<DaoOf<Row>*> found;
-    for (auto _ : state) {
-        const int panel = static_cast<int>(pick() % static_cast<unsigned>(n / 10));
-        if (failed(state, DaoOf<Row>::FindByPanelID(panel, found), "FindByPanelID")) return;
-        if (wrongCount(state, static_cast<long long>(found.size()), 10)) return;
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawReadConn);
+    rawTable->resize(n);
+    // Both sides ask for the same panels in the same order.
+    auto libPick = std::make_shared<std::minstd_rand>(12);
+    auto rawPick = std::make_shared<std::minstd_rand>(12);
+    const auto panels = static_cast<unsigned>(n / 10);
+    Pair p;
+    p.lib.run = [=] {
+        std::list<DaoOf<Row>*> found;
+        ResultMsg r = DaoOf<Row>::FindByPanelID(static_cast<int>((*libPick)() % panels), found);
+        const auto size = static_cast<long long>(found.size());
         deleteAll(found);
-    }
-}
-
-template <class Row>
-void byPanelRaw(benchmark::State& state, int n) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawReadConn);
-    table.resize(n);
-    std::minstd_rand pick(12);
-    std::vector<Row> found;
-    for (auto _ : state) {
-        const int panel = static_cast<int>(pick() % static_cast<unsigned>(n / 10));
-        table.findByPanel(panel, found);
-        if (wrongCount(state, static_cast<long long>(found.size()), 10)) return;
-        found.clear();
-    }
+        check(r, "FindByPanelID");
+        expectCount(size, 10);
+    };
+    p.raw.run = [=] {
+        std::vector<Row> found;
+        rawTable->findByPanel(static_cast<int>((*rawPick)() % panels), found);
+        expectCount(static_cast<long long>(found.size()), 10);
+    };
+    return p;
 }
 
 // --- 4. FindByID ----------------------------------------------------------------
 
 template <class Row>
-void byIdLib(benchmark::State& state, int n) {
+Pair byIdPair(int n) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libRead);
     RawTable<Row>(*env.libReadRaw).resize(n);
-    std::minstd_rand pick(34);
-    for (auto _ : state) {
-        const int id = 1 + static_cast<int>(pick() % static_cast<unsigned>(n));
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawReadConn);
+    rawTable->resize(n);
+    auto libPick = std::make_shared<std::minstd_rand>(34);
+    auto rawPick = std::make_shared<std::minstd_rand>(34);
+    const auto ids = static_cast<unsigned>(n);
+    Pair p;
+    p.lib.run = [=] {
+        const int id = 1 + static_cast<int>((*libPick)() % ids);
         DaoOf<Row>* found = nullptr;
-        if (failed(state, DaoOf<Row>::FindByID(id, found), "FindByID")) return;
-        if (wrongCount(state, found == nullptr ? 0 : found->ID, id)) return;
+        ResultMsg r = DaoOf<Row>::FindByID(id, found);
+        const long long got = found == nullptr ? 0 : found->ID;
         delete found;
-    }
-}
-
-template <class Row>
-void byIdRaw(benchmark::State& state, int n) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawReadConn);
-    table.resize(n);
-    std::minstd_rand pick(34);
-    for (auto _ : state) {
-        const int id = 1 + static_cast<int>(pick() % static_cast<unsigned>(n));
+        check(r, "FindByID");
+        expectCount(got, id);
+    };
+    p.raw.run = [=] {
+        const int id = 1 + static_cast<int>((*rawPick)() % ids);
         Row found;
-        if (wrongCount(state, table.findById(id, found) ? found.id : 0, id)) return;
-        benchmark::DoNotOptimize(found);
-    }
+        expectCount(rawTable->findById(id, found) ? found.id : 0, id);
+    };
+    return p;
 }
 
 // --- 5. update of n stored records: save(1) each on its id, one commit -------------
 
 template <class Row>
-void updateLib(benchmark::State& state, int n) {
+Pair updatePair(int n) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libWrite);
-    RawTable<Row> table(*env.libWriteRaw);
-    table.clear();
-    table.resize(n);
-    std::list<DaoOf<Row>*> records;
-    if (failed(state, DaoOf<Row>::FindAll(records), "FindAll")) return;
-    for (auto _ : state) {
-        for (auto* r : records) {
+    RawTable<Row> libTable(*env.libWriteRaw);
+    libTable.clear();
+    libTable.resize(n);
+    auto records = ownedList<DaoOf<Row>>();
+    check(DaoOf<Row>::FindAll(*records), "FindAll");
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawWriteConn);
+    rawTable->clear();
+    rawTable->resize(n);
+    auto rows = std::make_shared<std::vector<Row>>();
+    rawTable->findAll(*rows);
+    Pair p;
+    p.lib.run = [=] {
+        for (auto* r : *records) {
             r->appID += 1;
             r->save(1);
         }
-        if (failed(state, HarboraNew::updateCommit(), "updateCommit")) break;
-    }
-    deleteAll(records);
-}
-
-template <class Row>
-void updateRaw(benchmark::State& state, int n) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawWriteConn);
-    table.clear();
-    table.resize(n);
-    std::vector<Row> rows;
-    table.findAll(rows);
-    for (auto _ : state) {
-        for (Row& r : rows) r.appID += 1;
-        table.updateAll(rows);
-    }
+        check(HarboraNew::updateCommit(), "updateCommit");
+    };
+    p.raw.run = [=] {
+        for (Row& r : *rows) r.appID += 1;
+        rawTable->updateAll(*rows);
+    };
+    return p;
 }
 
 // --- 6. one committed save(0) of a new record ------------------------------------
 
 template <class Row>
-void singleLib(benchmark::State& state) {
+Pair singleSavePair(int) {
     BenchEnvironment& env = BenchEnvironment::get();
     env.useWorkDB(env.libWrite);
     RawTable<Row>(*env.libWriteRaw).clear();
-    DaoOf<Row> record = libRecords<Row>(1).front();
-    for (auto _ : state) {
-        record.ID = -1;
-        if (failed(state, record.save(0), "save(0)")) return;
-    }
-}
-
-template <class Row>
-void singleRaw(benchmark::State& state) {
-    BenchEnvironment& env = BenchEnvironment::get();
-    RawTable<Row> table(*env.rawWriteConn);
-    table.clear();
-    Row row = rawRows<Row>(1).front();
-    for (auto _ : state) table.insertCommitted(row);
+    auto record = std::make_shared<DaoOf<Row>>(libRecords<Row>(1).front());
+    auto rawTable = std::make_shared<RawTable<Row>>(*env.rawWriteConn);
+    rawTable->clear();
+    auto row = std::make_shared<Row>(rawRows<Row>(1).front());
+    Pair p;
+    p.lib.run = [=] {
+        record->ID = -1;
+        check(record->save(0), "save(0)");
+    };
+    p.raw.run = [=] { rawTable->insertCommitted(*row); };
+    return p;
 }
 
 // --- registration ------------------------------------------------------------------
@@ -258,46 +291,30 @@ std::string sizeText(int n) {
     return n >= 1000000 ? std::to_string(n / 1000000) + "M" : std::to_string(n / 1000) + "k";
 }
 
-using SizedFn = void (*)(benchmark::State&, int);
-using PlainFn = void (*)(benchmark::State&);
-
-benchmark::internal::Benchmark* common(benchmark::internal::Benchmark* b, int repetitions) {
-    return b->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(true)->UseRealTime();
-}
-
-// One workload on one table: ".../lib" then ".../raw". `iterations` 0 lets
-// the library choose.
-void pair(const std::string& name, SizedFn lib, SizedFn raw, int n, int iterations, int repetitions) {
-    auto add = [&](const std::string& side, SizedFn fn) {
-        auto* b = benchmark::RegisterBenchmark((name + "/" + side).c_str(),
-                                               [fn, n](benchmark::State& s) { fn(s, n); });
-        if (iterations > 0) b->Iterations(iterations);
-        common(b, repetitions);
-    };
-    add("lib", lib);
-    add("raw", raw);
-}
-
-void pair(const std::string& name, PlainFn lib, PlainFn raw, int iterations, int repetitions) {
-    common(benchmark::RegisterBenchmark((name + "/lib").c_str(), lib)->Iterations(iterations), repetitions);
-    common(benchmark::RegisterBenchmark((name + "/raw").c_str(), raw)->Iterations(iterations), repetitions);
+// One workload on one table and size. `iterations` 0 lets the library choose.
+void add(const std::string& name, Pair (*make)(int), int n, int iterations, int repetitions) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [make, n](benchmark::State& s) {
+        runPaired(s, [make, n] { return make(n); });
+    });
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+    if (iterations > 0) b->Iterations(iterations);
 }
 
 template <class Row>
 void registerReads(int n) {
     const std::string kind = kindOf<Row>();
-    if (n == 100000) pair("2_FindAll/" + kind + "/100k", findAllLib<Row>, findAllRaw<Row>, n, 3, 3);
-    pair("3_FindByPanelID/" + kind + "/" + sizeText(n), byPanelLib<Row>, byPanelRaw<Row>, n, 0, 3);
-    if (n != 100000) pair("4_FindByID/" + kind + "/" + sizeText(n), byIdLib<Row>, byIdRaw<Row>, n, 0, 3);
+    if (n == 100000) add("2_FindAll/" + kind + "/100k", findAllPair<Row>, n, 3, 3);
+    add("3_FindByPanelID/" + kind + "/" + sizeText(n), byPanelPair<Row>, n, 0, 3);
+    if (n != 100000) add("4_FindByID/" + kind + "/" + sizeText(n), byIdPair<Row>, n, 0, 3);
 }
 
 template <class Row>
 void registerWrites() {
     const std::string kind = kindOf<Row>();
-    pair("1_Insert/" + kind + "/10k", insertLib<Row>, insertRaw<Row>, 10000, 3, 3);
-    pair("1_Insert/" + kind + "/100k", insertLib<Row>, insertRaw<Row>, 100000, 1, 3);
-    pair("5_Update/" + kind + "/10k", updateLib<Row>, updateRaw<Row>, 10000, 3, 3);
-    pair("6_SingleSave/" + kind, singleLib<Row>, singleRaw<Row>, 40, 5);
+    add("1_Insert/" + kind + "/10k", insertPair<Row>, 10000, 3, 3);
+    add("1_Insert/" + kind + "/100k", insertPair<Row>, 100000, 1, 3);
+    add("5_Update/" + kind + "/10k", updatePair<Row>, 10000, 3, 3);
+    add("6_SingleSave/" + kind, singleSavePair<Row>, 1, 40, 5);
 }
 
 }  // namespace
@@ -321,11 +338,11 @@ void reportFindAllMemory(std::ostream& out) {
     D2_LongStiffenerDAO::FindAll(found);  // warm: plug-in loaded, layouts read
     deleteAll(found);
 
-    const std::size_t before = HeapCounter::live();
-    HeapCounter::resetPeak();
+    HeapCounter::start();
     ResultMsg r = D2_LongStiffenerDAO::FindAll(found);
-    const std::size_t peak = HeapCounter::peak() - before;
-    const std::size_t held = HeapCounter::live() - before;
+    HeapCounter::stop();
+    const auto peak = static_cast<std::size_t>(HeapCounter::peak());
+    const auto held = static_cast<std::size_t>(HeapCounter::net());
     std::size_t objects = 0;
     for (D2_LongStiffenerDAO* o : found) objects += malloc_usable_size(o);
     deleteAll(found);

@@ -106,6 +106,53 @@ ResultMsg updateRow(InstanceDataManager& idm, const ITableData& row,
     return result;
 }
 
+// The row a save fills: in the state of a new ITableData (colCount -1, every
+// text empty, every type 0), but taken from a buffer of this thread, so that
+// the column names do not need new memory on every save. A save that runs
+// while the buffer is in use gets a row of its own.
+class FreshRow {
+public:
+    FreshRow() {
+        Buffer& b = buffer();
+        if (!b.taken) {
+            b.taken = true;
+            row_ = &b.row;
+            reset(*row_);
+        } else {
+            own_ = std::make_unique<ITableData>();
+            row_ = own_.get();
+        }
+    }
+    ~FreshRow() {
+        if (!own_) buffer().taken = false;
+    }
+    FreshRow(const FreshRow&) = delete;
+    FreshRow& operator=(const FreshRow&) = delete;
+    ITableData& get() { return *row_; }
+
+private:
+    struct Buffer {
+        ITableData row;
+        bool taken = false;
+    };
+    static Buffer& buffer() {
+        thread_local Buffer b;
+        return b;
+    }
+    static void reset(ITableData& row) {
+        row.tableName.clear();
+        for (int k = 0; k < ITableData::kSlots; ++k) {
+            row.colNames[k].clear();
+            row.colTypes[k] = 0;
+            row.colValues[k].clear();
+        }
+        row.colCount = -1;
+    }
+
+    ITableData* row_ = nullptr;
+    std::unique_ptr<ITableData> own_;
+};
+
 bool rowExists(InstanceDataManager& idm, const std::string& table, const std::list<IQueryCondition>& conds) {
     bool found = false;
     idm.forEachITableData(table, conds, nullptr, [&found](const ITableData&) { found = true; });
@@ -137,7 +184,8 @@ ResultMsg DAO::save(int noCommit) {
         return missing;
     }
 
-    ITableData row;
+    FreshRow fresh;
+    ITableData& row = fresh.get();
     mapper->toTableData(row, this);
 
     if (ID < 1) {

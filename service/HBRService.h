@@ -161,7 +161,7 @@ public:
     sqlite3* handle() const { return db_; }
     ResultMsg beginWrite();             // opens the transaction lazily
     void noteInsert(long long id);
-    void setLastSQL(std::string sql);
+    void setLastSQL(const std::string& sql);
     hbr::SessionEngine& engine() const { return *engine_; }
 
 private:
@@ -217,10 +217,12 @@ public:
     // slot "id" is ignored, a name twice is refused); values are converted by
     // the column's declared type, not by colTypes: "" is 0 / 0.0, a text that
     // is not a number for a numeric column is refused. `flag` is not used.
-    ResultMsg addITableData(ITableData row, int flag);
+    // The row is read, never kept or changed (a reference spares copying
+    // its 160 texts on every write).
+    ResultMsg addITableData(const ITableData& row, int flag);
     // Sets the row's named columns (validated as for addITableData) on every
     // row matching `conds`; an empty list matches every row.
-    ResultMsg updateITableData(ITableData row, std::list<IQueryCondition> conds);
+    ResultMsg updateITableData(const ITableData& row, const std::list<IQueryCondition>& conds);
     ResultMsg deleteITableDataById(std::string table, int id);
     ResultMsg deleteITableDataAll(std::string table);
     // Refused when `conds` is empty.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,7 @@ private:
     std::FILE* file_ = nullptr;
     bool openFailed_ = false;
     std::vector<LogLine>* sink_ = nullptr;
+    std::time_t stampSecond_ = -1;  // the second that stamp_ shows
+    std::string stamp_;
+    std::string line_;              // reused for every line written
 };

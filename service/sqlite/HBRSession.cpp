@@ -133,6 +133,7 @@ ResultMsg HBRSession::beginWrite() {
         return ResultMsg(kCodeSQLite, "the pending transaction was lost to an earlier failure; roll back first");
     }
     int rc = hbr::execSql(db_, "BEGIN IMMEDIATE");
+    engine_->transactionBegun();
     if (rc != SQLITE_OK) {
         ResultMsg r = hbr::sqliteFailure(db_, rc, "beginning a write on " + path_);
         if (r.code == kCodeBusy) r.msg = "another session holds a pending write on " + path_;
@@ -144,7 +145,7 @@ ResultMsg HBRSession::beginWrite() {
 
 void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
 
-void HBRSession::setLastSQL(std::string sql) { lastSQL_ = std::move(sql); }
+void HBRSession::setLastSQL(const std::string& sql) { lastSQL_.assign(sql); }
 
 ResultMsg HBRSession::commit() {
     if (!inTxn_) {

@@ -35,18 +35,20 @@ ResultMsg collectRow(const TableSchema& table, const ITableData& row, RowColumns
     int n = row.colCount < 0 ? 0 : row.colCount;
     if (n > ITableData::kSlots) return ResultMsg(kCodeRefused, "colCount beyond the row's slots");
     std::vector<bool> seen(table.columns.size(), false);
+    out.columns.reserve(static_cast<size_t>(n));
+    out.values.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const std::string& name = row.colNames[i];
-        if (name == "id") continue;
-        int pos = table.find(name);
+        if (name.size() == 2 && name == "id") continue;
+        // A mapper writes the columns in the table's order: slot i is column i.
+        int pos = table.find(name, i);
         if (pos < 0) return ResultMsg(kCodeRefused, "no column '" + name + "' in " + table.name);
         if (seen[pos]) return ResultMsg(kCodeRefused, "column given twice: " + name);
         seen[pos] = true;
-        BoundValue v;
-        ResultMsg r = QueryBuilder::columnValue(table.columns[pos], row.colValues[i], v);
+        out.values.emplace_back();
+        ResultMsg r = QueryBuilder::columnValue(table.columns[pos], row.colValues[i], out.values.back());
         if (r.code != 0) return r;
         out.columns.push_back(pos);
-        out.values.push_back(std::move(v));
     }
     return ResultMsg();
 }
@@ -79,6 +81,23 @@ void fillRow(const TableSchema& table, const Statement& st, ITableData& row, boo
         else
             st.columnText(i + 1, row.colValues[i + 1]);
     }
+}
+
+// Names the shape of a write for TableSchema::writeSql: its kind, the number
+// of its columns and their positions (two bytes each: SQLite allows fewer than
+// 32768 columns), then `tail`.
+std::string writeKey(char kind, const std::vector<int>& columns, const std::string& tail) {
+    auto add16 = [](std::string& key, size_t v) {
+        key += static_cast<char>(v & 0xff);
+        key += static_cast<char>((v >> 8) & 0xff);
+    };
+    std::string key;
+    key.reserve(3 + 2 * columns.size() + tail.size());
+    key += kind;
+    add16(key, columns.size());
+    for (int c : columns) add16(key, static_cast<size_t>(c));
+    key += tail;
+    return key;
 }
 
 // Runs a statement that returns no rows, inside the session's transaction.
@@ -210,23 +229,22 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
     });
 }
 
-ResultMsg InstanceDataManager::addITableData(ITableData row, int /*flag*/) {
+ResultMsg InstanceDataManager::addITableData(const ITableData& row, int /*flag*/) {
     TablePtr table;
     RowColumns cols;
     ResultMsg r = collectRow(session_, row, table, cols);
     if (r.code != 0) return r;
-    std::string sql = "INSERT INTO " + hbr::quoteIdent(table->name);
-    if (cols.columns.empty()) {
-        sql += " DEFAULT VALUES";
-    } else {
+    const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
+        std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
+        if (cols.columns.empty()) return text + " DEFAULT VALUES";
         std::string names, marks;
         for (size_t i = 0; i < cols.columns.size(); ++i) {
             if (i > 0) names += ", ", marks += ", ";
             names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
             marks += '?';
         }
-        sql += " (" + names + ") VALUES (" + marks + ")";
-    }
+        return text + " (" + names + ") VALUES (" + marks + ")";
+    });
     r = runWrite(*session_, sql, cols.values);
     if (r.code != 0) return r;
     long long id = sqlite3_last_insert_rowid(session_->handle());
@@ -234,7 +252,7 @@ ResultMsg InstanceDataManager::addITableData(ITableData row, int /*flag*/) {
     return ResultMsg(0, std::to_string(id));
 }
 
-ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conds) {
+ResultMsg InstanceDataManager::updateITableData(const ITableData& row, const std::list<IQueryCondition>& conds) {
     TablePtr table;
     RowColumns cols;
     ResultMsg r = collectRow(session_, row, table, cols);
@@ -243,12 +261,14 @@ ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQuery
     r = QueryBuilder::conditions(*table, conds, q);
     if (r.code != 0) return r;
     if (cols.columns.empty()) return ResultMsg(0, "");
-    std::string sql = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
-    for (size_t i = 0; i < cols.columns.size(); ++i) {
-        if (i > 0) sql += ", ";
-        sql += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
-    }
-    sql += q.where;
+    const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
+        std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
+        for (size_t i = 0; i < cols.columns.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
+        }
+        return text + q.where;
+    });
     for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
     return runWrite(*session_, sql, cols.values);
 }

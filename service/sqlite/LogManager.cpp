@@ -1,6 +1,9 @@
 #include "LogManager.h"
 
 #include "StringHelper.h"
+#include "TimeText.h"
+
+#include <chrono>
 
 LogManager::LogManager() : path_("./HBRService.log") {}
 
@@ -60,12 +63,27 @@ void LogManager::write(const LogLine& line) {
         }
     }
     if (file_ == nullptr) return;
-    std::string out = StringHelper::currTimeStr(0);
+    // The time stamp (StringHelper::currTimeStr(0)) changes once a second.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (now != stampSecond_) {
+        stamp_ = hbr::localTimeText(now, 0);
+        stampSecond_ = now;
+    }
+    std::string& out = line_;
+    out.assign(stamp_);
     switch (line.kind) {
         case LogLine::Message: out += " [MSG] "; break;
-        case LogLine::Error: out += " [ERROR] " + line.location + " | "; break;
+        case LogLine::Error:
+            out += " [ERROR] ";
+            out += line.location;
+            out += " | ";
+            break;
         case LogLine::Step:
-            out += " [STEP " + StringHelper::int2String(line.code) + "] " + line.location + " | ";
+            out += " [STEP ";
+            out += StringHelper::int2String(line.code);
+            out += "] ";
+            out += line.location;
+            out += " | ";
             break;
     }
     out += line.text;

@@ -27,12 +27,26 @@ int SessionEngine::prepare(const std::string& sql, Statement& out) {
     return SQLITE_OK;
 }
 
+namespace {
+// `text` begins with the lower-case ASCII `prefix`, letter case ignored.
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    for (size_t i = 0; prefix[i] != '\0'; ++i) {
+        if (i >= text.size()) return false;
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool SessionEngine::isReservedName(const std::string& tableName) {
-    std::string lower = StringHelper::strToLower(tableName);
-    return StringHelper::stringStartWith(lower, "hbr_") || StringHelper::stringStartWith(lower, "sqlite_");
+    return startsWithNoCase(tableName, "hbr_") || startsWithNoCase(tableName, "sqlite_");
 }
 
 void SessionEngine::checkSchemaVersion() {
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (inTransaction && checkedInTransaction_) return;
     Statement st;
     if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return;
     if (st.step() != SQLITE_ROW) return;
@@ -41,11 +55,13 @@ void SessionEngine::checkSchemaVersion() {
         tables_.clear();
         schemaVersion_ = v;
     }
+    checkedInTransaction_ = inTransaction;
 }
 
 void SessionEngine::forgetSchema() {
     tables_.clear();
     schemaVersion_ = -1;
+    checkedInTransaction_ = false;
 }
 
 std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, int& rc) {

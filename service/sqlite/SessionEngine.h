@@ -31,6 +31,26 @@ struct TableSchema {
         auto it = byName.find(column);
         return it == byName.end() ? -1 : it->second;
     }
+    // Position of `column`, tried first at `expected` (where a row written in
+    // the table's own column order has it).
+    int find(const std::string& column, int expected) const {
+        if (expected >= 0 && expected < static_cast<int>(columns.size()) && columns[expected].name == column)
+            return expected;
+        return find(column);
+    }
+
+    // SQL text of a write whose shape `key` names (its kind and columns),
+    // made by `build` on first use. The texts live as long as the layout, so
+    // a schema change, which makes a new layout, drops them.
+    template <typename Build>
+    const std::string& writeSql(const std::string& key, Build&& build) const {
+        auto it = writeSqlCache_.find(key);
+        if (it == writeSqlCache_.end()) it = writeSqlCache_.emplace(key, build()).first;
+        return it->second;
+    }
+
+private:
+    mutable std::map<std::string, std::string> writeSqlCache_;
 };
 
 class SessionEngine {
@@ -54,6 +74,10 @@ public:
     ResultMsg loadAll();
     // Forgets the layouts (after this session changed the schema).
     void forgetSchema();
+    // The session began a write transaction: the next layout lookup checks
+    // the schema again; later ones in the same transaction need not (while
+    // it holds the write lock no other connection can change the schema).
+    void transactionBegun() { checkedInTransaction_ = false; }
 
     static bool isReservedName(const std::string& tableName);
 
@@ -65,6 +89,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> stmts_;
     std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
     long long schemaVersion_ = -1;
+    bool checkedInTransaction_ = false;
 };
 
 // Type code of a declared SQLite column type (by SQLite's affinity rules).

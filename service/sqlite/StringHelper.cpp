@@ -1,5 +1,7 @@
 #include "StringHelper.h"
 
+#include "TimeText.h"
+
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -146,6 +148,12 @@ std::string StringHelper::currTimeStr(int kind) {
                       tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
         return buf;
     }
+    return hbr::localTimeText(secs, kind);
+}
+
+std::string hbr::localTimeText(std::time_t secs, int kind) {
+    std::tm tm{};
+    char buf[40];
     localtime_r(&secs, &tm);
     const char* form = kind == 2 ? "%04d-%02d-%02d-%02d-%02d-%02d" : "%04d-%02d-%02d %02d:%02d:%02d";
     std::snprintf(buf, sizeof buf, form, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
