@@ -133,6 +133,6 @@ const LogLine* findStep(const qemtest::LogCapture& log, const std::string& locat
     return nullptr;
 }
 
-void FacadeTest::SetUp() { ASSERT_NO_FATAL_FAILURE(buildConfig(config, versions())); }
+void SmallConfigTest::SetUp() { ASSERT_NO_FATAL_FAILURE(buildConfig(config, versions())); }
 
 }  // namespace facadetest

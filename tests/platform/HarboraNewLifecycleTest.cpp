@@ -50,7 +50,7 @@ TEST(HarboraNewStatus, UninitializedBeforeAnyFacade) {
     EXPECT_EQ(HarboraNew::getReleaseVersion(), "[ Version: HarboraNew_2022xxx (v20) ]");
 }
 
-class StartUpTest : public FacadeTest {
+class StartUpTest : public SmallConfigTest {
 protected:
     ConfigVersions versions() const override { return {2, 1, 1}; }
 };

@@ -15,7 +15,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 // The fixture's config knows version 2 of every model; "newer.hbr" knows 3.
-class WorkDBTest : public FacadeTest {
+class WorkDBTest : public SmallConfigTest {
 protected:
     ConfigVersions versions() const override { return {2, 2, 2}; }
 

@@ -90,19 +90,9 @@ std::string columnOf(DAO& record, const std::string& column) {
 }
 
 void WorkDBTest::SetUp() {
-    // A copy of the build's config database, so that records kept there are
-    // written to the test's own folder.
-    const std::string config = dir.file("HBRConfig.hbr");
-    std::filesystem::copy_file(QEM_CONFIG_DB, config);
-    facade = std::make_unique<HarboraNew>(config);
-    workFile = dir.file("work.VRLP");
-    ResultMsg created = HarboraNew::createNewHBR("M_ProjectData", "work.VRLP", dir.path(), "records test");
-    ASSERT_EQ(0, created.code) << created.msg;
-    ResultMsg opened = HarboraNew::setCurrentWorkDB(workFile, 1);
-    ASSERT_EQ(0, opened.code) << opened.msg;
+    FacadeTest::SetUp();
+    workFile = openNewWorkFile("work.VRLP");
 }
-
-void WorkDBTest::TearDown() { facade.reset(); }
 
 void WorkDBTest::alterWorkFile(const std::string& sql) {
     ASSERT_EQ(0, HarboraNew::setCurrentWorkDB("", 1).code);

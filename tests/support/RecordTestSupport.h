@@ -3,6 +3,7 @@
 // connection of the test's own to look at what is committed in the file.
 #pragma once
 
+#include "FacadeFixture.h"
 #include "TestSupport.h"
 
 #include "DAO.h"
@@ -52,10 +53,9 @@ std::string columnOf(DAO& record, const std::string& column);
 // The facade up on a copy of the build's config database in the test's folder,
 // and a new project file of the newest "M_ProjectData" model as the current
 // work database.
-class WorkDBTest : public TempDirTest {
+class WorkDBTest : public FacadeTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Closes the work database, runs `sql` on the file, and opens it again.
     void alterWorkFile(const std::string& sql);
@@ -67,7 +67,6 @@ protected:
                                             const std::vector<std::string>& columns, int id);
 
     std::string workFile;
-    std::unique_ptr<HarboraNew> facade;
 };
 
 }  // namespace qemtest
