@@ -1,0 +1,70 @@
+#include "RecordDeletes.h"
+
+#include "HBRService.h"
+#include "LogManager.h"
+#include "Mapper.h"
+#include "StringHelper.h"
+
+#include <memory>
+
+namespace {
+
+const char* const kNoMapper = "createMapper失败";
+
+// The database a record class keeps its table in, by daoType.
+std::string notOpenText(int daoType) {
+    switch (daoType) {
+        case 0: return "配置数据库未打开";
+        case 1: return "项目管理数据库未打开";
+        default: return "当前工作数据库未打开";
+    }
+}
+
+void logFailure(const std::string& location, const ResultMsg& res) {
+    if (res.code != 0) HBRService::GetLogger()->appendError(location, res.msg);
+}
+
+ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table, const IQueryCondition& condition,
+                   bool commit, const std::string& location, const std::string& notOpen) {
+    HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
+    if (session == nullptr) {
+        ResultMsg res(1, notOpen);
+        logFailure(location, res);
+        return res;
+    }
+    ResultMsg res = idm->deleteITableDataByCondition(table, {condition});
+    logFailure(location, res);
+    if (commit) {
+        ResultMsg committed = session->commit();
+        logFailure(location, committed);
+        // A failed delete stays the result: the commit's success must not hide it.
+        if (res.code == 0) res = committed;
+    }
+    return res;
+}
+
+}  // namespace
+
+IQueryCondition parentCondition(const std::string& column, int id) {
+    IQueryCondition c;
+    c.column = column;
+    c.op = " = ";
+    c.value = StringHelper::int2String(id);
+    c.connector = "  ";
+    return c;
+}
+
+ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
+                          const std::string& operation) {
+    std::unique_ptr<Mapper> mapper(self.createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapper);
+    const std::string location = mapper->tableName + self.GetDAOClassName() + "::" + operation + "()";
+    return deleteOn(self.getIDM(), mapper->tableName, parentCondition(column, id), noCommit == 0,
+                    location, notOpenText(self.daoType));
+}
+
+ResultMsg deleteRowsAndCommit(InstanceDataManager* idm, const std::string& table,
+                              const IQueryCondition& condition, bool commit,
+                              const std::string& location) {
+    return deleteOn(idm, table, condition, commit, location, notOpenText(2));
+}

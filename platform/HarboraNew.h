@@ -1,0 +1,79 @@
+// The platform facade: entry point of the library and owner of every open
+// database (config, project management, current work database).
+//
+// All state is static and process-wide; a HarboraNew object holds nothing. The
+// host constructs one facade (with the config database path, or without one to
+// use the path the service holds after its initialisation); the last facade
+// destroyed closes every session and the service. Nothing here throws.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <string>
+
+class HBRService;
+class HBRSession;
+class InstanceDataManager;
+class LogManager;
+class MetaDataManager;
+
+class HarboraNew {
+public:
+    explicit HarboraNew(std::string configDBPath);
+    HarboraNew();
+    ~HarboraNew();
+    // Copies would upset the count of live facades that guards the teardown.
+    HarboraNew(const HarboraNew&) = delete;
+    HarboraNew& operator=(const HarboraNew&) = delete;
+
+    // Makes a file the current work database (`autoUpgrade` 1 upgrades it to the
+    // newest version of its model), or closes it for a path of blanks only.
+    static ResultMsg setCurrentWorkDB(std::string path, int autoUpgrade);
+    // File path of the current work database, "" when none is open.
+    static std::string getCurrentWorkDB();
+    // Opens a file as the config database; a failed switch keeps the old one.
+    static ResultMsg setCurrHBRConfigDB(std::string path);
+    // File path of the config database, "" when none is open.
+    static std::string getCurrentHBRConfigDB();
+
+    static MetaDataManager* getCurrHBRConfigMDM();
+    static InstanceDataManager* getCurrHBRConfigIDM();
+    static InstanceDataManager* getCurrentWorkDBIDM();
+    static InstanceDataManager* getCurrHBRProjectManageIDM();
+
+    // Compares a file's model version F with the newest known N without opening
+    // it as the work database: `versionType` 1 (N < F), 2 (N == F), 3 (N > F).
+    static ResultMsg CheckWorkDBVersionType(std::string path, int& versionType);
+    // Creates folder + fileName (the folder is normalised, no separator added)
+    // from the newest version of the model; the new file is left closed.
+    static ResultMsg createNewHBR(std::string modelName, std::string fileName,
+                                  std::string folder, std::string description);
+    // Commits the work, project-management and config sessions. Code: the sum
+    // of the three codes; text: the work commit's text (its new ids).
+    static ResultMsg updateCommit();
+
+    static ResultMsg setDefaultProjectTopFolder(std::string folder);
+    static std::string getDefaultProjectTopFolder();
+    static ResultMsg setXMLTemplatePath(std::string path);
+    static std::string getXMLTemplatePath();
+
+    static std::string getReleaseVersion();
+    static std::string getCurrPlatformStatus();
+    static HBRService* getCurrService();
+    static LogManager* LOGGER();
+
+private:
+    static void startUp();
+    static void openProjectManageDB();
+    static void tearDown();
+
+    static HBRService* _spCurrService;
+    static MetaDataManager* _spCurrHBRConfigMDM;
+    static InstanceDataManager* _spCurrHBRConfigIDM;
+    static InstanceDataManager* _spCurrHBRProjectManageIDM;
+    static InstanceDataManager* _spCurrWorkDBIDM;
+    static std::string _sPlatformStatus;
+    static std::string _sDefaultProjectTopFolder;
+    static std::string _sXMLTemplatePath;
+    static int _sLiveFacades;
+};
