@@ -38,6 +38,7 @@ QEM_COLUMNS(D2_CorrugatedTransverseDAO, D2_CorrugatedTransverseMapper, "T_D2_Cor
 ResultMsg D2_CorrugatedTransverseDAO::FindBySectionID(int sectionID, std::list<D2_CorrugatedTransverseDAO*>& out) {
     return findRecordsByInt<D2_CorrugatedTransverseDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_CorrugatedTransverseDAO::FindByParaID(int paraID, std::list<D2_CorrugatedTransverseDAO*>& out) {
     return findRecordsByInt<D2_CorrugatedTransverseDAO>("_paraID", paraID, out);
 }

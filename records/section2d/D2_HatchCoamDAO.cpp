@@ -14,9 +14,11 @@ QEM_COLUMNS(D2_HatchCoamDAO, D2_HatchCoamMapper, "T_D2_HatchCoam_42",
 ResultMsg D2_HatchCoamDAO::FindBySectionID(int sectionID, std::list<D2_HatchCoamDAO*>& out) {
     return findRecordsByInt<D2_HatchCoamDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_HatchCoamDAO::FindByParaID(int paraID, std::list<D2_HatchCoamDAO*>& out) {
     return findRecordsByInt<D2_HatchCoamDAO>("_paraID", paraID, out);
 }
+
 ResultMsg D2_HatchCoamDAO::FindByDeckID(int deckID, std::list<D2_HatchCoamDAO*>& out) {
     return findRecordsByInt<D2_HatchCoamDAO>("_deckID", deckID, out);
 }

@@ -17,6 +17,7 @@ QEM_COLUMNS(D2_HoriCorrugatedLongitudinalDAO, D2_HoriCorrugatedLongitudinalMappe
 ResultMsg D2_HoriCorrugatedLongitudinalDAO::FindBySectionID(int sectionID, std::list<D2_HoriCorrugatedLongitudinalDAO*>& out) {
     return findRecordsByInt<D2_HoriCorrugatedLongitudinalDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_HoriCorrugatedLongitudinalDAO::FindByParaID(int paraID, std::list<D2_HoriCorrugatedLongitudinalDAO*>& out) {
     return findRecordsByInt<D2_HoriCorrugatedLongitudinalDAO>("_paraID", paraID, out);
 }

@@ -22,6 +22,7 @@ QEM_COLUMNS(D2_Para_BracketDAO, D2_Para_BracketMapper, "T_D2_Para_Bracket_52",
 ResultMsg D2_Para_BracketDAO::FindBySectionID(int sectionID, std::list<D2_Para_BracketDAO*>& out) {
     return findRecordsByInt<D2_Para_BracketDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_Para_BracketDAO::FindByParaID(int paraID, std::list<D2_Para_BracketDAO*>& out) {
     return findRecordsByInt<D2_Para_BracketDAO>("_paraID", paraID, out);
 }

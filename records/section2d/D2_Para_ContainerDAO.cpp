@@ -15,6 +15,7 @@ QEM_COLUMNS(D2_Para_ContainerDAO, D2_Para_ContainerMapper, "T_D2_Para_Container_
 ResultMsg D2_Para_ContainerDAO::FindBySectionID(int sectionID, std::list<D2_Para_ContainerDAO*>& out) {
     return findRecordsByInt<D2_Para_ContainerDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_Para_ContainerDAO::FindByParaID(int paraID, std::list<D2_Para_ContainerDAO*>& out) {
     return findRecordsByInt<D2_Para_ContainerDAO>("_paraID", paraID, out);
 }

@@ -12,6 +12,7 @@ QEM_COLUMNS(D2_Para_PlaneTransBulkheadDAO, D2_Para_PlaneTransBulkheadMapper, "T_
 ResultMsg D2_Para_PlaneTransBulkheadDAO::FindBySectionID(int sectionID, std::list<D2_Para_PlaneTransBulkheadDAO*>& out) {
     return findRecordsByInt<D2_Para_PlaneTransBulkheadDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_Para_PlaneTransBulkheadDAO::FindByParaID(int paraID, std::list<D2_Para_PlaneTransBulkheadDAO*>& out) {
     return findRecordsByInt<D2_Para_PlaneTransBulkheadDAO>("_paraID", paraID, out);
 }

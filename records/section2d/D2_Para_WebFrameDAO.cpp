@@ -37,6 +37,7 @@ QEM_COLUMNS(D2_Para_WebFrameDAO, D2_Para_WebFrameMapper, "T_D2_Para_WebFrame_62"
 ResultMsg D2_Para_WebFrameDAO::FindBySectionID(int sectionID, std::list<D2_Para_WebFrameDAO*>& out) {
     return findRecordsByInt<D2_Para_WebFrameDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_Para_WebFrameDAO::FindByParaID(int paraID, std::list<D2_Para_WebFrameDAO*>& out) {
     return findRecordsByInt<D2_Para_WebFrameDAO>("_paraID", paraID, out);
 }

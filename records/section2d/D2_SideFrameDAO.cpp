@@ -69,6 +69,7 @@ QEM_COLUMNS(D2_SideFrameDAO, D2_SideFrameMapper, "T_D2_SideFrame_21",
 ResultMsg D2_SideFrameDAO::FindBySectionID(int sectionID, std::list<D2_SideFrameDAO*>& out) {
     return findRecordsByInt<D2_SideFrameDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_SideFrameDAO::FindByParaID(int paraID, std::list<D2_SideFrameDAO*>& out) {
     return findRecordsByInt<D2_SideFrameDAO>("_paraID", paraID, out);
 }

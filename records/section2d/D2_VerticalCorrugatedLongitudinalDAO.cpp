@@ -26,6 +26,7 @@ QEM_COLUMNS(D2_VerticalCorrugatedLongitudinalDAO, D2_VerticalCorrugatedLongitudi
 ResultMsg D2_VerticalCorrugatedLongitudinalDAO::FindBySectionID(int sectionID, std::list<D2_VerticalCorrugatedLongitudinalDAO*>& out) {
     return findRecordsByInt<D2_VerticalCorrugatedLongitudinalDAO>("_sectionID", sectionID, out);
 }
+
 ResultMsg D2_VerticalCorrugatedLongitudinalDAO::FindByParaID(int paraID, std::list<D2_VerticalCorrugatedLongitudinalDAO*>& out) {
     return findRecordsByInt<D2_VerticalCorrugatedLongitudinalDAO>("_paraID", paraID, out);
 }
