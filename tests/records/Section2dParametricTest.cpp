@@ -13,8 +13,7 @@
 #include "D2_Para_WebFrameDAO.h"
 #include "D2_SideFrameDAO.h"
 #include "D2_VerticalCorrugatedLongitudinalDAO.h"
-#include "HarboraNew.h"
-#include "TestSupport.h"
+#include "RecordTestSupport.h"
 
 #include <sqlite3.h>
 
@@ -27,18 +26,6 @@
 namespace {
 
 const char* const kUpdateMissing = "待update的DAO的ID，库内不存在，不能更新保存。";
-
-// Records handed out by finders, deleted with the holder.
-template <class T>
-struct Owned {
-    std::list<T*> items;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned() {
-        for (T* t : items) delete t;
-    }
-};
 
 template <class T>
 std::unique_ptr<T> findByID(int id) {
@@ -90,17 +77,6 @@ RawRow readRawRow(const std::string& file, const std::string& table, int id) {
     return row;
 }
 
-// The column texts that the mapper writes for `o`, by column name.
-template <class T>
-std::map<std::string, std::string> columnTexts(T& o) {
-    ITableData row;
-    std::unique_ptr<Mapper> m(o.createMapper());
-    EXPECT_EQ(0, m->toTableData(row, &o));
-    std::map<std::string, std::string> texts;
-    for (int k = 0; k < row.colCount; ++k) texts[row.colNames[k]] = row.colValues[k];
-    return texts;
-}
-
 // Gives every column of `o` a value of its own: no two columns and no two
 // seeds share one, and none is a small number a test looks for.
 template <class T>
@@ -114,6 +90,16 @@ void fillDistinct(T& o, int seed) {
     }
 }
 
+// Replaces the value of `column` in `values`; the column must be there.
+void setValue(qemtest::ColumnValues& values, const std::string& column, const std::string& value) {
+    for (auto& [name, v] : values)
+        if (name == column) {
+            v = value;
+            return;
+        }
+    ADD_FAILURE() << "no column " << column;
+}
+
 template <class T>
 void setColumn(T& o, const std::string& column, const std::string& value) {
     for (const auto& c : T::schema().columns)
@@ -121,27 +107,13 @@ void setColumn(T& o, const std::string& column, const std::string& value) {
     ADD_FAILURE() << T::schema().info.className << " has no column " << column;
 }
 
-// Every test gets a fresh project file as the current work database.
-class ParametricTest : public qemtest::TempDirTest {
-protected:
-    void SetUp() override {
-        facade = std::make_unique<HarboraNew>(QEM_CONFIG_DB);
-        ResultMsg r = HarboraNew::createNewHBR("M_ProjectData", "parametric.VRLP", dir.path(), "parametric");
-        ASSERT_EQ(0, r.code) << r.msg;
-        workFile = dir.file("parametric.VRLP");
-        r = HarboraNew::setCurrentWorkDB(workFile, 1);
-        ASSERT_EQ(0, r.code) << r.msg;
-    }
-    void TearDown() override { facade.reset(); }
-
+// A fresh project file as the current work database, and its committed rows.
+class ParametricTest : public qemtest::WorkDBTest {
 public:
     template <class T>
     RawRow raw(const T& o) {
         return readRawRow(workFile, T::schema().tableName, o.ID);
     }
-
-    std::unique_ptr<HarboraNew> facade;
-    std::string workFile;
 };
 
 // ---------------------------------------------------------------------------
@@ -159,24 +131,24 @@ PairCase pairCase(const char* label, const char* column, ResultMsg (T::*save)(st
         // A record never stored: the empty list still inserts it, with every other column.
         T o;
         fillDistinct(o, 1);
-        std::map<std::string, std::string> expected = columnTexts(o);
+        qemtest::ColumnValues expected = qemtest::columnsOf(o);
         ResultMsg r = (o.*save)({});
         ASSERT_EQ(0, r.code) << r.msg;
         ASSERT_GT(o.ID, 0);
-        expected[column] = "";
+        setValue(expected, column, "");
         auto found = findByID<T>(o.ID);
         ASSERT_TRUE(found);
-        EXPECT_EQ(expected, columnTexts(*found));
+        EXPECT_EQ(expected, qemtest::columnsOf(*found));
 
         // A stored record: the list lands in the pair's column only.
         const int id = o.ID;
         r = (o.*save)({3, 1, 3});
         ASSERT_EQ(0, r.code) << r.msg;
         EXPECT_EQ(id, o.ID);
-        expected[column] = "3,1,3";
+        setValue(expected, column, "3,1,3");
         found = findByID<T>(id);
         ASSERT_TRUE(found);
-        EXPECT_EQ(expected, columnTexts(*found));
+        EXPECT_EQ(expected, qemtest::columnsOf(*found));
         RawRow row = t.raw(o);
         EXPECT_EQ(SQLITE_TEXT, row[column].type);
         EXPECT_EQ("3,1,3", row[column].s);
@@ -199,7 +171,7 @@ PairCase pairCase(const char* label, const char* column, ResultMsg (T::*save)(st
         EXPECT_EQ(std::list<int>{7}, kept);
         found = findByID<T>(id);
         ASSERT_TRUE(found);
-        EXPECT_EQ(expected, columnTexts(*found));
+        EXPECT_EQ(expected, qemtest::columnsOf(*found));
     }};
 }
 
@@ -256,7 +228,7 @@ FinderCase finderCase(const char* label, const char* column, ResultMsg (*find)(i
             ids.push_back(o.ID);
         }
 
-        Owned<T> out;
+        qemtest::OwnedList<T> out;
         T* kept = new T();
         out.items.push_back(kept);
         ResultMsg r = find(41, out.items);
@@ -266,7 +238,7 @@ FinderCase finderCase(const char* label, const char* column, ResultMsg (*find)(i
         std::set<int> found;
         for (auto it = std::next(out.items.begin()); it != out.items.end(); ++it) {
             found.insert((*it)->ID);
-            EXPECT_EQ("41", columnTexts(**it)[column]);
+            EXPECT_EQ("41", qemtest::columnOf(**it, column));
         }
         EXPECT_EQ((std::set<int>{ids[0], ids[1]}), found);
 
@@ -328,7 +300,7 @@ TEST_F(ParametricTest, SlotsComeInStoredOrderNotByIndex) {
         s.index = index;
         ASSERT_EQ(0, s.save(0).code);
     }
-    Owned<D2_CorrugatedSlotDAO> out;
+    qemtest::OwnedList<D2_CorrugatedSlotDAO> out;
     ASSERT_EQ(0, D2_CorrugatedSlotDAO::FindByParaID(5, out.items).code);
     std::vector<int> order;
     for (auto* s : out.items) order.push_back(s->index);
@@ -349,7 +321,7 @@ TEST_F(ParametricTest, DeletesDoNotCascadeOverTheParaID) {
     const int headerID = header.ID;
 
     ASSERT_EQ(0, header.delself(0).code);
-    Owned<D2_CorrugatedTransverseDAO> transverses;
+    qemtest::OwnedList<D2_CorrugatedTransverseDAO> transverses;
     ASSERT_EQ(0, D2_CorrugatedTransverseDAO::FindByParaID(12, transverses.items).code);
     EXPECT_EQ(1u, transverses.items.size());
 
@@ -393,9 +365,9 @@ struct ExpectedColumns {
         }
         auto found = findByID<T>(stored.ID);
         ASSERT_TRUE(found);
-        std::map<std::string, std::string> texts = columnTexts(*found);
+        qemtest::ColumnValues texts = qemtest::columnsOf(*found);
         EXPECT_EQ(byColumn.size(), texts.size());
-        for (const auto& [column, v] : byColumn) EXPECT_EQ(v.text, texts[column]) << column;
+        for (const auto& [column, text] : texts) EXPECT_EQ(byColumn[column].text, text) << column;
     }
 };
 
