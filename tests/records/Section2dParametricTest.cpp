@@ -120,7 +120,7 @@ public:
 // Id-list pairs: each writes the list into its own column and nowhere else.
 
 struct PairCase {
-    std::string label;   // class::pair
+    std::string label;   // Class_Stem
     std::function<void(ParametricTest&)> run;
 };
 
