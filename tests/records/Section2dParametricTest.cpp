@@ -116,16 +116,22 @@ public:
     }
 };
 
-// ---------------------------------------------------------------------------
-// Id-list pairs: each writes the list into its own column and nowhere else.
-
-struct PairCase {
-    std::string label;   // Class_Stem
+// One row of a table of cases: its name and what it checks on a fresh work file.
+struct TableCase {
+    std::string label;   // Class_Stem or Class_Attribute
     std::function<void(ParametricTest&)> run;
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
+std::string caseName(const ::testing::TestParamInfo<TableCase>& info) { return info.param.label; }
+
+class TableCaseTest : public ParametricTest, public ::testing::WithParamInterface<TableCase> {};
+
+// ---------------------------------------------------------------------------
+// Id-list pairs: each writes the list into its own column and nowhere else.
+
 template <class T>
-PairCase pairCase(const char* label, const char* column, ResultMsg (T::*save)(std::list<int>),
+TableCase pairCase(const char* label, const char* column, ResultMsg (T::*save)(std::list<int>),
                   ResultMsg (T::*get)(std::list<int>&)) {
     return {label, [=](ParametricTest& t) {
         // A record never stored: the empty list still inserts it, with every other column.
@@ -178,7 +184,7 @@ PairCase pairCase(const char* label, const char* column, ResultMsg (T::*save)(st
 #define QEM_PAIR(Class, Stem, column) \
     pairCase<Class>(#Class "_" #Stem, column, &Class::save##Stem, &Class::get##Stem)
 
-std::vector<PairCase> pairCases() {
+std::vector<TableCase> pairCases() {
     return {
         QEM_PAIR(D2_CorrugatedAreaInfoDAO, PanelIDs, "CPanelIDs_52"),
         QEM_PAIR(D2_CorrugatedAreaInfoDAO, GeoIDs, "CGeoIDs_52"),
@@ -196,26 +202,18 @@ std::vector<PairCase> pairCases() {
     };
 }
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.label; }
-
-class ParametricPairTest : public ParametricTest, public ::testing::WithParamInterface<PairCase> {};
+class ParametricPairTest : public TableCaseTest {};
 
 TEST_P(ParametricPairTest, WritesOnlyItsOwnColumn) { GetParam().run(*this); }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ParametricPairTest, ::testing::ValuesIn(pairCases()),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Pairs, ParametricPairTest, ::testing::ValuesIn(pairCases()), caseName);
 
 // ---------------------------------------------------------------------------
 // One-attribute finders: every row with the value, whatever its other columns.
 
-struct FinderCase {
-    std::string label;
-    std::function<void()> run;
-};
-
 template <class T>
-FinderCase finderCase(const char* label, const char* column, ResultMsg (*find)(int, std::list<T*>&)) {
-    return {label, [=]() {
+TableCase finderCase(const char* label, const char* column, ResultMsg (*find)(int, std::list<T*>&)) {
+    return {label, [=](ParametricTest&) {
         // Rows 0 and 1 carry 41 and differ in every other column (section,
         // para id, deck); row 2 carries 42.
         std::vector<int> ids;
@@ -255,7 +253,7 @@ FinderCase finderCase(const char* label, const char* column, ResultMsg (*find)(i
 
 #define QEM_FINDER(Class, Attr, column) finderCase<Class>(#Class "_" #Attr, column, &Class::FindBy##Attr)
 
-std::vector<FinderCase> finderCases() {
+std::vector<TableCase> finderCases() {
     return {
         QEM_FINDER(D2_Para_DataDAO, SectionID, "CSectionID_52"),
         QEM_FINDER(D2_CorrugatedAreaInfoDAO, ParaID, "CParaID_18"),
@@ -283,14 +281,11 @@ std::vector<FinderCase> finderCases() {
     };
 }
 
-void PrintTo(const FinderCase& c, std::ostream* os) { *os << c.label; }
+class ParametricFinderTest : public TableCaseTest {};
 
-class ParametricFinderTest : public ParametricTest, public ::testing::WithParamInterface<FinderCase> {};
+TEST_P(ParametricFinderTest, FindsEveryRowWithTheValue) { GetParam().run(*this); }
 
-TEST_P(ParametricFinderTest, FindsEveryRowWithTheValue) { GetParam().run(); }
-
-INSTANTIATE_TEST_SUITE_P(Finders, ParametricFinderTest, ::testing::ValuesIn(finderCases()),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Finders, ParametricFinderTest, ::testing::ValuesIn(finderCases()), caseName);
 
 // Without an order clause rows come in the order stored, not by slot index.
 TEST_F(ParametricTest, SlotsComeInStoredOrderNotByIndex) {
