@@ -8,7 +8,9 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <locale>
+#include <sstream>
 #include <regex>
 
 namespace {
@@ -20,13 +22,19 @@ struct CommaPoint : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// Also the C library's locale, when the system has one with a "," (the set-up
+// script generates de_DE.UTF-8).
 class CommaLocale {
 public:
     CommaLocale() : old_(std::locale::global(std::locale(std::locale::classic(), new CommaPoint))) {
         oldC_ = std::setlocale(LC_ALL, nullptr);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
-            if (std::setlocale(LC_ALL, name) != nullptr) break;
+            if (std::setlocale(LC_ALL, name) != nullptr) {
+                cLocale = true;
+                break;
+            }
     }
+    bool cLocale = false;
     ~CommaLocale() {
         std::setlocale(LC_ALL, oldC_.c_str());
         std::locale::global(old_);
@@ -39,6 +47,16 @@ private:
 
 TEST(StringHelperTest, RealsRoundTripExactlyUnderACommaLocale) {
     CommaLocale comma;
+    std::ostringstream stream;
+    stream << 0.5;
+    ASSERT_EQ(stream.str(), "0,5");  // the locale is really hostile
+    if (comma.cLocale) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%g", 0.5);
+        ASSERT_STREQ(buf, "0,5");
+    } else {
+        std::printf("note: no C locale with a decimal comma on this system\n");
+    }
     const double values[] = {0.1, 1.0 / 3.0, -2.5, 123456.789, 1e300, -1e-300, DBL_MAX, DBL_MIN, 5e-324,
                              std::nextafter(1.0, 2.0), 0.0, 100.0};
     for (double v : values) {
