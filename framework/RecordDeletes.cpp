@@ -24,19 +24,22 @@ void logFailure(const std::string& location, const ResultMsg& res) {
     if (res.code != 0) HBRService::GetLogger()->appendError(location, res.msg);
 }
 
-ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table, const IQueryCondition& condition,
-                   bool commit, const std::string& location, const std::string& notOpen) {
+// `location` empty: nothing is logged.
+ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table,
+                   const std::list<IQueryCondition>& conditions, bool commit,
+                   const std::string& location, const std::string& notOpen) {
+    const bool log = !location.empty();
     HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
     if (session == nullptr) {
         ResultMsg res(1, notOpen);
-        logFailure(location, res);
+        if (log) logFailure(location, res);
         return res;
     }
-    ResultMsg res = idm->deleteITableDataByCondition(table, {condition});
-    logFailure(location, res);
+    ResultMsg res = idm->deleteITableDataByCondition(table, conditions);
+    if (log) logFailure(location, res);
     if (commit) {
         ResultMsg committed = session->commit();
-        logFailure(location, committed);
+        if (log) logFailure(location, committed);
         // A failed delete stays the result: the commit's success must not hide it.
         if (res.code == 0) res = committed;
     }
@@ -46,25 +49,36 @@ ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table, const IQu
 }  // namespace
 
 IQueryCondition parentCondition(const std::string& column, int id) {
-    IQueryCondition c;
-    c.column = column;
-    c.op = " = ";
-    c.value = StringHelper::int2String(id);
-    c.connector = "  ";
-    return c;
+    return intCondition(column, " = ", id, "  ");
 }
 
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation) {
+    return deleteRowsMatching(self, {parentCondition(column, id)}, noCommit,
+                              self.GetDAOClassName() + "::" + operation + "()");
+}
+
+ResultMsg deleteRowsMatching(DAO& self, const std::list<IQueryCondition>& conditions, int noCommit,
+                             const std::string& locationAfterTable) {
     std::unique_ptr<Mapper> mapper(self.createMapper());
     if (!mapper) return ResultMsg(1, kNoMapper);
-    const std::string location = mapper->tableName + self.GetDAOClassName() + "::" + operation + "()";
-    return deleteOn(self.getIDM(), mapper->tableName, parentCondition(column, id), noCommit == 0,
-                    location, notOpenText(self.daoType));
+    const std::string location = locationAfterTable.empty() ? "" : mapper->tableName + locationAfterTable;
+    return deleteOn(self.getIDM(), mapper->tableName, conditions, noCommit == 0, location,
+                    notOpenText(self.daoType));
+}
+
+IQueryCondition intCondition(const std::string& column, const std::string& op, int value,
+                             const std::string& connector) {
+    IQueryCondition c;
+    c.column = column;
+    c.op = op;
+    c.value = StringHelper::int2String(value);
+    c.connector = connector;
+    return c;
 }
 
 ResultMsg deleteRowsAndCommit(InstanceDataManager* idm, const std::string& table,
                               const IQueryCondition& condition, bool commit,
                               const std::string& location) {
-    return deleteOn(idm, table, condition, commit, location, notOpenText(2));
+    return deleteOn(idm, table, {condition}, commit, location, notOpenText(2));
 }
