@@ -37,10 +37,15 @@ InstanceDataManager* openWorkDB(DAO& record, ResultMsg& res) {
     return idm;
 }
 
-// Null data with a positive count, or a negative count.
-bool badInput(const void* data, int count, ResultMsg& res) {
+// Whole doubles that hold `chars` characters.
+long long doublesFor(int chars) { return (static_cast<long long>(chars) + 7) / 8; }
+
+// Null data with a positive count, a negative count, or a blob of more bytes
+// than a count can tell (`doubles` is the size in doubles).
+bool badInput(const void* data, int count, long long doubles, ResultMsg& res) {
     if (count < 0) res = ResultMsg(1, "输入错误：数据个数为负数");
     else if (count > 0 && data == nullptr) res = ResultMsg(1, "输入错误：数据指针为空");
+    else if (doubles > INT_MAX / 8) res = ResultMsg(1, "输入错误：数据大小超出范围");
     else return false;
     return true;
 }
@@ -70,7 +75,7 @@ QEM_STANDARD_FINDERS(BlobTestDAO)
 ResultMsg BlobTestDAO::saveDoublePrtData(double* data, int count) {
     return logged("saveDoublePrtData", "", [&] {
         ResultMsg res;
-        if (badInput(data, count, res)) return res;
+        if (badInput(data, count, count, res)) return res;
         InstanceDataManager* idm = openWorkDB(*this, res);
         if (idm == nullptr) return res;
         return idm->updateIBlobTableData(kTable, kDoubleColumn, data, count, ID);
@@ -84,11 +89,11 @@ ResultMsg BlobTestDAO::getDoublePrtData(double*& data, int& count) {
 ResultMsg BlobTestDAO::saveBlobCharPrtData(char* data, int count) {
     return logged("saveBlobCharPrtData", "", [&] {
         ResultMsg res;
-        if (badInput(data, count, res)) return res;
+        if (badInput(data, count, doublesFor(count), res)) return res;
         InstanceDataManager* idm = openWorkDB(*this, res);
         if (idm == nullptr) return res;
         // Whole doubles covering `count` characters, the tail zero-filled.
-        const int doubles = static_cast<int>((static_cast<long long>(count) + 7) / 8);
+        const int doubles = static_cast<int>(doublesFor(count));
         std::vector<double> padded(static_cast<size_t>(doubles), 0.0);
         if (count > 0) std::memcpy(padded.data(), data, static_cast<size_t>(count));
         return idm->updateIBlobTableData(kTable, kCharColumn, padded.data(), doubles, ID);
