@@ -33,7 +33,9 @@ public:
     ResultMsg getBlobCharPrtData(char*& data, int& count);
 
     // Refused (code 1, nothing stored): null data with a positive count, a
-    // negative count, a size that does not fit. No work database open: code 1.
+    // negative count, a blob of more than INT_MAX bytes (after the padding of
+    // the character variant). No work database open: code 1. An id that names
+    // no row: the service's non-zero code.
 };
 
 QEM_MAPPER(BlobTestMapper, BlobTestDAO, subDBMapper)
