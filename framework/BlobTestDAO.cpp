@@ -28,10 +28,11 @@ ResultMsg logged(const char* operation, const char* trailer, Body body) {
     return res;
 }
 
-InstanceDataManager* openWorkDB(DAO& record, ResultMsg& res) {
+// The work database's manager, or null with the framework's answer in `res`.
+InstanceDataManager* openWorkDB(DAO& record, const char* operation, ResultMsg& res) {
     InstanceDataManager* idm = record.getIDM();
-    if (idm == nullptr || idm->getPSession() == nullptr) {
-        res = ResultMsg(1, "当前工作数据库未打开");
+    if (DAO::sessionOf(idm) == nullptr) {
+        res = DAO::noDatabase(record.daoType, std::string(kTable) + "BlobTestDAO::" + operation + "()");
         return nullptr;
     }
     return idm;
@@ -51,11 +52,12 @@ bool badInput(const void* data, int count, long long doubles, ResultMsg& res) {
 }
 
 // Reads the doubles of `column`; on a failure the buffer is released and null.
-ResultMsg readDoubles(BlobTestDAO& record, const char* column, double*& data, int& count) {
+ResultMsg readDoubles(BlobTestDAO& record, const char* operation, const char* column, double*& data,
+                      int& count) {
     data = nullptr;
     count = 0;
     ResultMsg res;
-    InstanceDataManager* idm = openWorkDB(record, res);
+    InstanceDataManager* idm = openWorkDB(record, operation, res);
     if (idm == nullptr) return res;
     res = idm->getIBlobTableData(kTable, column, record.ID, data, count);
     if (res.code != 0 || data == nullptr || count < 0) {
@@ -76,21 +78,22 @@ ResultMsg BlobTestDAO::saveDoublePrtData(double* data, int count) {
     return logged("saveDoublePrtData", "", [&] {
         ResultMsg res;
         if (badInput(data, count, count, res)) return res;
-        InstanceDataManager* idm = openWorkDB(*this, res);
+        InstanceDataManager* idm = openWorkDB(*this, "saveDoublePrtData", res);
         if (idm == nullptr) return res;
         return idm->updateIBlobTableData(kTable, kDoubleColumn, data, count, ID);
     });
 }
 
 ResultMsg BlobTestDAO::getDoublePrtData(double*& data, int& count) {
-    return logged("getDoublePrtData", " ", [&] { return readDoubles(*this, kDoubleColumn, data, count); });
+    return logged("getDoublePrtData", " ",
+                  [&] { return readDoubles(*this, "getDoublePrtData", kDoubleColumn, data, count); });
 }
 
 ResultMsg BlobTestDAO::saveBlobCharPrtData(char* data, int count) {
     return logged("saveBlobCharPrtData", "", [&] {
         ResultMsg res;
         if (badInput(data, count, doublesFor(count), res)) return res;
-        InstanceDataManager* idm = openWorkDB(*this, res);
+        InstanceDataManager* idm = openWorkDB(*this, "saveBlobCharPrtData", res);
         if (idm == nullptr) return res;
         // Whole doubles covering `count` characters, the tail zero-filled.
         const int doubles = static_cast<int>(doublesFor(count));
@@ -104,7 +107,7 @@ ResultMsg BlobTestDAO::getBlobCharPrtData(char*& data, int& count) {
     return logged("getBlobCharPrtData", " ", [&] {
         double* doubles = nullptr;
         int n = 0;
-        ResultMsg res = readDoubles(*this, kCharColumn, doubles, n);
+        ResultMsg res = readDoubles(*this, "getBlobCharPrtData", kCharColumn, doubles, n);
         count = 0;
         if (doubles == nullptr) return res;
         if (n > INT_MAX / 8) {

@@ -34,8 +34,9 @@ public:
 
     // Refused (code 1, nothing stored): null data with a positive count, a
     // negative count, a blob of more than INT_MAX bytes (after the padding of
-    // the character variant). No work database open: code 1. An id that names
-    // no row: the service's non-zero code.
+    // the character variant). No work database open: code 1, logged as
+    // every framework operation logs it. An id that names no row: the
+    // service's non-zero code.
 };
 
 QEM_MAPPER(BlobTestMapper, BlobTestDAO, subDBMapper)

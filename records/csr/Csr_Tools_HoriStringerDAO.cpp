@@ -35,5 +35,6 @@ ResultMsg Csr_Tools_HoriStringerDAO::FindByTransBulkheadID(int transBulkheadID,
 
 ResultMsg Csr_Tools_HoriStringerDAO::delAllByTransBulkheadID(int transBulkheadID, int noCommit) {
     const IQueryCondition byBulkhead = intCondition("CTransBulkheadID_2", " = ", transBulkheadID, "");
-    return deleteRowsMatching(*this, {byBulkhead}, noCommit, "");  // no log location: logs nothing
+    return deleteRowsMatching(*this, {byBulkhead}, noCommit,
+                              "Csr_Tools_HoriStringerDAO::delAllByTransBulkheadID()", false);
 }

@@ -37,8 +37,8 @@ public:
     static ResultMsg FindByTransBulkheadID(int transBulkheadID,
                                            std::list<Csr_Tools_HoriStringerDAO*>& out);
     // Deletes the rows whose CTransBulkheadID_2 equals `transBulkheadID`;
-    // commits unless `noCommit` is non-zero. Logs nothing; a failed delete is
-    // returned also when the commit succeeds.
+    // commits unless `noCommit` is non-zero. A failed delete is returned, also
+    // when the commit succeeds, and not logged (only a missing database is).
     ResultMsg delAllByTransBulkheadID(int transBulkheadID, int noCommit);
 };
 

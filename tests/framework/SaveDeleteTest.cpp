@@ -2,6 +2,7 @@
 #include "FrameworkFixture.h"
 
 #include "DAOFinder.h"
+#include "FileHelper.h"
 #include "HBRService.h"
 #include "StringHelper.h"
 
@@ -262,4 +263,58 @@ TEST_F(SaveTest, SingleRowFindAllHandsOutTheFirstRow) {
     std::unique_ptr<FixtureCounterDAO> ownedById(byId);
     ASSERT_NE(byId, nullptr);
     EXPECT_EQ(byId->value, 10);
+}
+
+TEST_F(SaveTest, SingleRowSaveWritesNothingWhenItsReadFails) {
+    FixtureCounterDAO stored;
+    stored.value = 1;
+    ASSERT_EQ(stored.save(0).code, 0);
+
+    // Without the plug-in the read fails while a write would still work.
+    ResultMsg r;
+    FixtureCounterDAO fresh;
+    fresh.value = 2;
+    {
+        const std::string empty = dir.file("no-plugin/");
+        ASSERT_EQ(FolderHelper::createDirFolder(empty), 0);
+        fixture::ScopedEnv env("QEM_PLUGIN_DIR", empty);
+        r = fresh.save(0);
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, "获取libQEM_DataCreator.so失败");
+    EXPECT_EQ(fresh.ID, -1);
+    EXPECT_FALSE(workHasPendingWrites());
+
+    fixture::OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_EQ(dynamic_cast<FixtureCounterDAO&>(*rows.items.front()).value, 1);
+}
+
+TEST_F(SaveTest, FailedUpdateIsReportedAsItselfAndNotCommitted) {
+    FixtureTermDAO term;
+    term.cName = "before";
+    ASSERT_EQ(term.save(0).code, 0);
+
+    // The config file is open twice once it is the work database as well: a
+    // pending write on the work session makes the config session's update fail.
+    useConfigAsWorkDB();
+    FixtureTermDAO other;
+    ITableData row;
+    FixtureTermMapper().toTableData(row, &other);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(row, 1).code, 0);
+
+    qemtest::LogCapture log;
+    term.cName = "after";
+    ResultMsg r = term.save(0);
+    EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+    EXPECT_TRUE(log.hasError("T_T_FixtureTerm_1DAO::update()", r.msg));
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_T_FixtureTerm_1::save()"));
+
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+    FixtureTermDAO* stored = nullptr;
+    ASSERT_EQ(FixtureTermDAO::FindByID(term.ID, stored).code, 0);
+    std::unique_ptr<FixtureTermDAO> owned(stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->cName, "before");
 }
