@@ -18,6 +18,8 @@
 #include "DAOFinder.h"
 #include "HBRService.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <set>
 
@@ -306,4 +308,52 @@ TEST_F(SectionBatchIdsTest, TooFewIdsInTheCommitHandNoneOut) {
     EXPECT_EQ(-1, a.ID);
     EXPECT_EQ(-1, c.ID);
     EXPECT_EQ(3, committedCount("T_Csr_Tools_Pillar_2"));
+}
+
+namespace {
+
+// A connection of the test's own on a file.
+struct RawDB {
+    sqlite3* db = nullptr;
+    explicit RawDB(const std::string& path) { sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~RawDB() { sqlite3_close(db); }
+    int exec(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+};
+
+}  // namespace
+
+// The work commit decides the hand-out: a failed commit of the
+// project-management session is reported, and the records still get the ids
+// of the rows that the work commit stored.
+TEST_F(SectionBatchIdsTest, AFailedProjectManagementCommitIsReportedButTheIdsAreHandedOut) {
+    const std::string pmFile = dir.file("HBRProjectManage.hbr");
+    {
+        RawDB raw(pmFile);
+        ASSERT_EQ(SQLITE_OK, raw.exec("CREATE TABLE \"T_FixturePM_1\" (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                      " \"CNote_1\" TEXT NOT NULL DEFAULT '')"));
+    }
+    ITableData row;
+    row.tableName = "T_FixturePM_1";
+    row.colCount = 1;
+    row.colNames[0] = "CNote_1";
+    row.colTypes[0] = 2;
+    row.colValues[0] = "pending";
+    ASSERT_EQ(0, HarboraNew::getCurrHBRProjectManageIDM()->addITableData(row, 1).code);
+
+    D2_SectionDAO section;
+    ASSERT_EQ(0, section.save(0).code);
+    Csr_Tools_PillarDAO a, b;
+    ResultMsg res;
+    {
+        // A reader of the project-management file blocks its commit.
+        RawDB reader(pmFile);
+        ASSERT_EQ(SQLITE_OK, reader.exec("BEGIN; SELECT count(*) FROM \"T_FixturePM_1\";"));
+        res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
+        reader.exec("COMMIT");
+    }
+    EXPECT_NE(0, res.code);
+    EXPECT_EQ(std::to_string(a.ID) + ";" + std::to_string(b.ID), res.msg);
+    EXPECT_LT(0, a.ID);
+    EXPECT_LT(a.ID, b.ID);
+    EXPECT_EQ(2, committedCount("T_Csr_Tools_Pillar_2"));
 }
