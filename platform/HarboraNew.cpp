@@ -78,6 +78,24 @@ ResultMsg failure(const std::string& location, const std::string& text) {
     return ResultMsg(1, text);
 }
 
+// Opens a session on an existing file through the process's service root.
+ResultMsg openSession(const std::string& path, HBRSession*& session) {
+    session = nullptr;
+    return requireOut(HarboraNew::getCurrService()->createSession(path, session), session,
+                      "_spCurrService->createSession()");
+}
+
+// openSession with the step line and failure handling of the operation `op`:
+// a failure is logged, becomes the platform status and is answered with code 1.
+ResultMsg connectLogged(const std::string& op, const std::string& path, HBRSession*& session,
+                        std::string& platformStatus) {
+    ResultMsg r = openSession(path, session);
+    step(r, op + "::_spCurrService->createSession() " + path);
+    if (r.code == 0) return r;
+    platformStatus = "建立连接失败！ERROR: " + r.msg;
+    return failure(op + ":_spCurrService->createSession() ", platformStatus);
+}
+
 // Failure of a step that needs the config database when none is open.
 ResultMsg noConfigDB(const std::string& location) {
     HBRService* service = HarboraNew::getCurrService();
@@ -137,8 +155,7 @@ void HarboraNew::startUp() {
 void HarboraNew::openProjectManageDB() {
     if (FileHelper::isFileExists(kProjectManageFile)) {
         HBRSession* session = nullptr;
-        ResultMsg r = requireOut(_spCurrService->createSession(kProjectManageFile, session),
-                                 session, "_spCurrService->createSession()");
+        ResultMsg r = openSession(kProjectManageFile, session);
         if (r.code != 0) return;
         r = newManager(session, _spCurrHBRProjectManageIDM, 1);
         step(r, "HarboraNew::HarboraNew()::pCurrProjectManageSession->createInstanceDataManager()");
@@ -267,13 +284,8 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     }
 
     HBRSession* session = nullptr;
-    ResultMsg r = requireOut(_spCurrService->createSession(path, session), session,
-                             "_spCurrService->createSession()");
-    step(r, "HarboraNew::setCurrentWorkDB()::_spCurrService->createSession() " + path);
-    if (r.code != 0) {
-        _sPlatformStatus = "建立连接失败！ERROR: " + r.msg;
-        return failure("HarboraNew::setCurrentWorkDB():_spCurrService->createSession() ", _sPlatformStatus);
-    }
+    ResultMsg r = connectLogged("HarboraNew::setCurrentWorkDB()", path, session, _sPlatformStatus);
+    if (r.code != 0) return r;
     r = newManager(session, _spCurrWorkDBIDM, 1);
     step(r, "HarboraNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
     if (r.code != 0) {
@@ -309,14 +321,8 @@ ResultMsg HarboraNew::CheckWorkDBVersionType(std::string path, int& versionType)
     if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCheck);
 
     HBRSession* session = nullptr;
-    ResultMsg r = requireOut(_spCurrService->createSession(path, session), session,
-                             "_spCurrService->createSession()");
-    step(r, "HarboraNew::CheckWorkDBVersionType()::_spCurrService->createSession() " + path);
-    if (r.code != 0) {
-        _sPlatformStatus = "建立连接失败！ERROR: " + r.msg;
-        return failure("HarboraNew::CheckWorkDBVersionType():_spCurrService->createSession() ",
-                       _sPlatformStatus);
-    }
+    ResultMsg r = connectLogged("HarboraNew::CheckWorkDBVersionType()", path, session, _sPlatformStatus);
+    if (r.code != 0) return r;
     std::unique_ptr<HBRSession> sessionOwner(session);
     InstanceDataManager* manager = nullptr;
     r = newManager(session, manager, 1);
