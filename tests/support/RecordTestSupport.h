@@ -1,0 +1,73 @@
+// Helpers for record-class tests: a fresh project file as the current work
+// database, records built from column values (no member names needed), and a
+// connection of the test's own to look at what is committed in the file.
+#pragma once
+
+#include "TestSupport.h"
+
+#include "DAO.h"
+#include "HarboraNew.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qemtest {
+
+// Deletes every object of a finder's list when it goes.
+template <class T>
+struct OwnedList {
+    std::list<T*> items;
+    OwnedList() = default;
+    OwnedList(const OwnedList&) = delete;
+    OwnedList& operator=(const OwnedList&) = delete;
+    ~OwnedList() { clear(); }
+    void clear() {
+        for (T* o : items) delete o;
+        items.clear();
+    }
+};
+
+// A column of a row: name and value text, in write order.
+using ColumnValues = std::vector<std::pair<std::string, std::string>>;
+
+// A new default-constructed record of a registered class (null when unknown).
+std::unique_ptr<DAO> newRecord(const std::string& className);
+// A new record of the class whose columns hold the defaults except `values`
+// (column name -> value text), built through the class's own mapper.
+std::unique_ptr<DAO> recordWith(const std::string& className,
+                                const std::map<std::string, std::string>& values);
+// Saves recordWith(className, values) and answers its new id (-1 and a test
+// failure when the save fails or, with `noCommit` 0, gives no id).
+int saveRecord(const std::string& className, const std::map<std::string, std::string>& values,
+               int noCommit = 0);
+// The record's columns as its mapper writes them.
+ColumnValues columnsOf(DAO& record);
+// The value of one column as the mapper writes it ("" when there is none).
+std::string columnOf(DAO& record, const std::string& column);
+
+// The facade up on a copy of the build's config database in the test's folder,
+// and a new project file of the newest "M_ProjectData" model as the current
+// work database.
+class WorkDBTest : public TempDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Closes the work database, runs `sql` on the file, and opens it again.
+    void alterWorkFile(const std::string& sql);
+    // What a connection of its own sees committed in the work file.
+    int committedCount(const std::string& table, const std::string& where = "");
+    // The SQLite storage type ("integer", "real", "text") of each column of
+    // committed row `id`, in the order asked.
+    std::vector<std::string> committedTypes(const std::string& table,
+                                            const std::vector<std::string>& columns, int id);
+
+    std::string workFile;
+    std::unique_ptr<HarboraNew> facade;
+};
+
+}  // namespace qemtest
