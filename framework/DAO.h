@@ -8,6 +8,7 @@
 #include <string>
 
 class Mapper;
+class HBRSession;
 class InstanceDataManager;
 
 class DAO {
@@ -31,7 +32,17 @@ public:
     // The ids of a commit text ("3;4;5"), in order; "" gives none.
     static std::list<int> returnMsgToVId(std::string msg);
     // A new default-constructed record of the named class, made by the plug-in.
+    // Code 1 only when the plug-in cannot be loaded; an unknown name leaves
+    // `out` untouched with code 0.
     static ResultMsg CreateInstancePtr(std::string className, DAO*& out);
+
+    // What an operation answers when the database of `daoType` is not open
+    // (getIDM() gives no manager, or the manager has no session): code 1 with a
+    // message naming that database, also written as an error line under
+    // `location`.
+    static ResultMsg noDatabase(int daoType, const std::string& location);
+    // The session of `idm`, or null when there is no manager or no session.
+    static HBRSession* sessionOf(InstanceDataManager* idm);
 };
 
 class subDBDAO : public DAO {

@@ -152,7 +152,7 @@ public:                                                           \
 #define QEM_COLUMNS_IMPL(Class, MapperClass, Table, Blobs, ...)                          \
     DAO* Class::createObject() { return new Class(); }                                   \
     Mapper* Class::createMapper() { return new MapperClass(); }                          \
-    std::string Class::GetDAOClassName() { return #Class; }                              \
+    std::string Class::GetDAOClassName() { return schema().info.className; }             \
     const RecordSchema<Class>& Class::schema() {                                         \
         auto col = [](const char* n, auto m) { return RecordColumn<Class>(n, m); };      \
         static const RecordSchema<Class> s(#Class, Table, Class().daoType,               \
@@ -161,9 +161,13 @@ public:                                                           \
     }                                                                                    \
     static const bool qem_registered_##Class = RecordRegistry::add(&Class::schema().info);
 
+// FindByID of a record class.
+#define QEM_FIND_BY_ID(Class) \
+    ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); }
+
 // The standard finders of QEM_RECORD.
-#define QEM_STANDARD_FINDERS(Class)                                                      \
-    ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); } \
+#define QEM_STANDARD_FINDERS(Class) \
+    QEM_FIND_BY_ID(Class)           \
     ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
 
 // A record declared with QEM_RECORD_CORE (no finders of its own).
@@ -177,3 +181,64 @@ public:                                                           \
 
 // Typed finder helpers (defined in RecordFinders.h).
 #include "RecordFinders.h"
+
+// --- Single-row records -----------------------------------------------------
+// A class that keeps exactly one row in its table. Its FindAll hands out the
+// stored record (the first row; other rows found are deleted), and its save
+// writes into that row: it takes the stored row's id, then runs DAO::save with
+// a commit whatever `noCommit` says, so it also commits every pending write of
+// the record's database. When the read of the stored row fails, save returns
+// that failure and writes nothing.
+//
+//   class BasicDataDAO : public subDBDAO {
+//   public:
+//       double lpp = 0.0;
+//       QEM_SINGLE_ROW_RECORD(BasicDataDAO)      // FindByID, FindAll(BasicDataDAO*&), save
+//   };
+//   // .cpp
+//   QEM_SINGLE_ROW_COLUMNS(BasicDataDAO, BasicDataMapper, "T_BasicData_1",
+//       col("CLpp_1", &BasicDataDAO::lpp))
+//
+// A single-row class without FindByID uses QEM_SINGLE_ROW_RECORD_CORE and
+// QEM_SINGLE_ROW_COLUMNS_CORE.
+
+template <class T>
+ResultMsg saveSingleRow(T& record) {
+    T* stored = nullptr;
+    ResultMsg found = T::FindAll(stored);
+    if (found.code != 0) {
+        delete stored;
+        return found;
+    }
+    if (stored != nullptr) {
+        record.ID = stored->ID;
+        delete stored;
+    }
+    return record.DAO::save(0);
+}
+
+// Single-row declarations without FindByID (inside the class body).
+#define QEM_SINGLE_ROW_RECORD_CORE(Class)                         \
+    QEM_RECORD_CORE(Class)                                        \
+    static ResultMsg FindAll(Class*& out);                        \
+    ResultMsg save(int noCommit) override;
+
+// Single-row declarations with FindByID (inside the class body).
+#define QEM_SINGLE_ROW_RECORD(Class)                              \
+    QEM_SINGLE_ROW_RECORD_CORE(Class)                             \
+    static ResultMsg FindByID(int id, Class*& out);
+
+// Definitions of the single-row FindAll and save.
+#define QEM_SINGLE_ROW_FINDERS(Class)                                                    \
+    ResultMsg Class::FindAll(Class*& out) { return findSingleRecord<Class>(out); }       \
+    ResultMsg Class::save(int) { return saveSingleRow<Class>(*this); }
+
+// A single-row record declared with QEM_SINGLE_ROW_RECORD_CORE.
+#define QEM_SINGLE_ROW_COLUMNS_CORE(Class, MapperClass, Table, ...) \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)     \
+    QEM_SINGLE_ROW_FINDERS(Class)
+
+// A single-row record declared with QEM_SINGLE_ROW_RECORD.
+#define QEM_SINGLE_ROW_COLUMNS(Class, MapperClass, Table, ...)         \
+    QEM_SINGLE_ROW_COLUMNS_CORE(Class, MapperClass, Table, __VA_ARGS__) \
+    QEM_FIND_BY_ID(Class)

@@ -51,6 +51,21 @@ ResultMsg findAllRecords(std::list<T*>& out, IOrderClause* order = nullptr) {
     return record_detail::handOut<T>(T::schema().info.className.c_str(), res, found, out);
 }
 
+// The stored record of a single-row class: the first object found goes into
+// `out` (an object `out` held before is not deleted), every other one is
+// deleted; nothing found leaves `out` as it was.
+template <class T>
+ResultMsg findSingleRecord(T*& out) {
+    std::list<T*> found;
+    ResultMsg res = findAllRecords<T>(found);
+    if (!found.empty()) {
+        out = found.front();
+        found.pop_front();
+        for (T* extra : found) delete extra;
+    }
+    return res;
+}
+
 // One-attribute finder: attribute "_" + member name, operator and value as given.
 template <class T>
 ResultMsg findRecordsBy(const std::string& attribute, const std::string& op, const std::string& value,

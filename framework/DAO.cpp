@@ -1,0 +1,290 @@
+#include "DAO.h"
+
+#include "DataCreatorPlugin.h"
+#include "HBRService.h"
+#include "HarboraNew.h"
+#include "LogManager.h"
+#include "Mapper.h"
+#include "StringHelper.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kNoMapper = "createMapper失败";
+const char* const kNotStored = "待update的DAO的ID，库内不存在，不能更新保存。";
+const char* const kNoMapperForMap = "createMapper()不成功. daoType = ";
+
+LogManager* logger() { return HBRService::GetLogger(); }
+
+// Clock ticks as decimal text (clock_t is wider than int).
+std::string ticks(std::clock_t t) { return std::to_string(static_cast<long long>(t)); }
+
+std::list<IQueryCondition> idCondition(int id) {
+    IQueryCondition c;
+    c.column = "id";
+    c.op = " = ";
+    c.value = StringHelper::int2String(id);
+    return {c};
+}
+
+// Commits the session of `idm` after a successful write unless `noCommit` is
+// set; a failed write is returned as it is, uncommitted.
+ResultMsg commitUnless(int noCommit, InstanceDataManager& idm, ResultMsg written) {
+    if (written.code != 0 || noCommit != 0) return written;
+    return idm.getPSession()->commit();
+}
+
+// Map-data key of a column: "_" + the column name less its first character
+// and less its last "_" and what follows, first letter lowered.
+std::string mapKeyOf(const std::string& column) {
+    if (column.empty()) return "_";
+    std::string rest = column.substr(1);
+    const int cut = StringHelper::lastCharIndex(rest, '_');
+    if (cut >= 0) rest.resize(static_cast<size_t>(cut));
+    return "_" + StringHelper::strFirstLower(rest);
+}
+
+// Whether map key `key` (with its "_") names `column`: the column less its
+// first character, up to its last "_", equals the key less its "_" without
+// regard to letter case.
+bool keyMatchesColumn(const std::string& key, const std::string& column) {
+    if (key.size() < 2 || column.empty()) return false;
+    std::string stem = column.substr(1);
+    const int cut = StringHelper::lastCharIndex(stem, '_');
+    if (cut >= 0) stem.resize(static_cast<size_t>(cut));
+    return StringHelper::strToUpper(stem) == StringHelper::strToUpper(key.substr(1));
+}
+
+// Insert half of DAO::save: the row is new (ID < 1).
+ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const ITableData& row,
+                    const std::string& table, int noCommit) {
+    ResultMsg result = idm.addITableData(row, 1);
+    if (result.code != 0) {
+        // Nothing is committed: a commit would report success for a row that
+        // is not there and hand this record another row's id.
+        logger()->appendError(table + "DAO::insert()", result.msg);
+        return result;
+    }
+    if (noCommit != 0) return result;
+
+    HBRSession* session = idm.getPSession();
+    const std::string sql = session->getLastSQL();
+    result = session->commit();
+    if (result.code == 0) {
+        // The commit lists every id inserted since the previous commit; this
+        // record's insert is the latest of them.
+        const std::vector<std::string> ids = StringHelper::splitString(result.msg, ";");
+        if (!ids.empty()) record.ID = StringHelper::string2int(ids.back());
+    } else {
+        logger()->appendError(table + "DAO::insert()::commit()", result.msg);
+        logger()->appendMsg("SQL: " + sql);
+    }
+    return result;
+}
+
+// Update half of DAO::save, after the stored row has been found. A failed
+// update is returned uncommitted.
+ResultMsg updateRow(InstanceDataManager& idm, const ITableData& row,
+                    const std::list<IQueryCondition>& conds, const std::string& table, int noCommit) {
+    HBRSession* session = idm.getPSession();
+    const std::string sql = session->getLastSQL();
+    ResultMsg result = idm.updateITableData(row, conds);
+    if (result.code != 0) {
+        logger()->appendError(table + "DAO::update()", result.msg);
+        return result;
+    }
+    if (noCommit != 0) return result;
+    result = session->commit();
+    if (result.code != 0) {
+        logger()->appendError(table + "DAO::update()::commit()", result.msg);
+        logger()->appendMsg("SQL: " + sql);
+    }
+    return result;
+}
+
+bool rowExists(InstanceDataManager& idm, const std::string& table, const std::list<IQueryCondition>& conds) {
+    bool found = false;
+    idm.forEachITableData(table, conds, nullptr, [&found](const ITableData&) { found = true; });
+    return found;
+}
+
+}  // namespace
+
+DAO::~DAO() = default;
+
+Mapper* DAO::createMapper() { return nullptr; }
+
+InstanceDataManager* DAO::getIDM() { return nullptr; }
+
+std::string DAO::GetDAOClassName() { return "DAO"; }
+
+ResultMsg DAO::save(int noCommit) {
+    const std::clock_t t1 = std::clock();
+    std::unique_ptr<Mapper> mapper(createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapper);
+    const std::string table = mapper->tableName;
+    const std::string runEnd = "RUN_END:" + table + "::save()";
+    logger()->appendMsg("RUN:" + table + "::save()");
+
+    InstanceDataManager* idm = getIDM();
+    if (sessionOf(idm) == nullptr) {
+        ResultMsg missing = noDatabase(daoType, table + "DAO::save()");
+        logger()->appendMsg(runEnd);
+        return missing;
+    }
+
+    ITableData row;
+    mapper->toTableData(row, this);
+
+    if (ID < 1) {
+        ResultMsg result = insertRow(*this, *idm, row, table, noCommit);
+        mapper.reset();
+        const std::clock_t t2 = std::clock();
+        logger()->appendMsg("time200=:" + ticks(t2));
+        logger()->appendMsg("time1=:" + ticks(t1));
+        logger()->appendMsg(">------------Insert 用时 time200 - time1: " + ticks(t2 - t1));
+        logger()->appendMsg(runEnd);
+        return result;
+    }
+
+    const std::list<IQueryCondition> conds = idCondition(ID);
+    if (!rowExists(*idm, table, conds)) {
+        logger()->appendError(table + "DAO::save()", kNotStored);
+        mapper.reset();
+        logger()->appendMsg(runEnd);
+        return ResultMsg(1, kNotStored);
+    }
+    ResultMsg result = updateRow(*idm, row, conds, table, noCommit);
+    mapper.reset();
+    const std::clock_t t2 = std::clock();
+    logger()->appendMsg(">------------Update 用时: " + ticks(t2 - t1));
+    logger()->appendMsg(runEnd);
+    return result;
+}
+
+ResultMsg DAO::delself(int noCommit) {
+    std::unique_ptr<Mapper> mapper(createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapper);
+    const std::string table = mapper->tableName;
+    logger()->appendMsg("RUN:" + table + "::delself(" + StringHelper::int2String(ID) + ")");
+
+    InstanceDataManager* idm = getIDM();
+    if (sessionOf(idm) == nullptr) return noDatabase(daoType, table + "DAO::delself()");
+
+    ResultMsg result = commitUnless(noCommit, *idm, idm->deleteITableDataById(table, ID));
+    if (result.code != 0) {
+        logger()->appendError(table + "DAO::delself()::commit()", result.msg);
+    } else {
+        ID = -1;
+    }
+    return result;
+}
+
+ResultMsg DAO::delAll(int noCommit) {
+    std::unique_ptr<Mapper> mapper(createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapper);
+    const std::string table = mapper->tableName;
+
+    InstanceDataManager* idm = getIDM();
+    if (sessionOf(idm) == nullptr) return noDatabase(daoType, table + "DAO::delAll()");
+
+    ResultMsg result = commitUnless(noCommit, *idm, idm->deleteITableDataAll(table));
+    if (result.code != 0) logger()->appendError(table + "DAO::delAll()::commit()", result.msg);
+    return result;
+}
+
+ResultMsg DAO::toMapData(std::map<std::string, std::string>& data) {
+    data.clear();
+    data["_ID"] = StringHelper::int2String(ID);
+    std::unique_ptr<Mapper> mapper(createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapperForMap + StringHelper::int2String(daoType));
+
+    ITableData row;
+    mapper->toTableData(row, this);
+    for (int k = 0; k < row.colCount && k < ITableData::kSlots; ++k) {
+        data.emplace(mapKeyOf(row.colNames[k]), row.colValues[k]);  // the first column keeps a key
+    }
+    return ResultMsg();
+}
+
+ResultMsg DAO::transfromMapData(std::map<std::string, std::string>& data, DAO*& out) {
+    std::unique_ptr<Mapper> mapper(createMapper());
+    if (!mapper) return ResultMsg(1, kNoMapperForMap + StringHelper::int2String(daoType));
+
+    ITableData templ;
+    mapper->toTableData(templ, this);
+    const int columns = std::max(0, std::min(templ.colCount, ITableData::kSlots));
+    std::vector<bool> filled(static_cast<size_t>(columns), false);
+
+    ITableData row;
+    row.tableName = templ.tableName;
+    row.colCount = 0;
+    for (const auto& entry : data) {
+        // "_ID" is the record id, never a column; empty keys name nothing.
+        if (entry.first == "_ID" || entry.first.size() < 2) continue;
+        for (int k = 0; k < columns; ++k) {
+            if (!keyMatchesColumn(entry.first, templ.colNames[k])) continue;
+            // The first entry in map order that matches a column fills it.
+            if (!filled[static_cast<size_t>(k)]) {
+                filled[static_cast<size_t>(k)] = true;
+                row.colNames[row.colCount] = templ.colNames[k];
+                row.colTypes[row.colCount] = templ.colTypes[k];
+                row.colValues[row.colCount] = entry.second;
+                ++row.colCount;
+            }
+            break;
+        }
+    }
+
+    out = mapper->toObject(row);
+    if (out != nullptr) out->ID = StringHelper::string2int(data["_ID"]);
+    return ResultMsg();
+}
+
+std::list<int> DAO::returnMsgToVId(std::string msg) {
+    std::list<int> ids;
+    for (const std::string& piece : StringHelper::splitString(msg, ";")) {
+        ids.push_back(StringHelper::string2int(piece));
+    }
+    return ids;
+}
+
+ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& out) {
+    const DataCreatorPlugin* plugin = DataCreatorPlugin::load();
+    if (plugin == nullptr) {
+        return ResultMsg(1, std::string("获取") + DataCreatorPlugin::kFileName + "失败");
+    }
+    if (plugin->createCreator == nullptr) return ResultMsg();
+    DAOObjectCreator* creator = nullptr;
+    plugin->createCreator(&creator);
+    if (creator == nullptr) return ResultMsg();
+    if (plugin->getObject != nullptr) plugin->getObject(creator, className, out);
+    if (plugin->destroyCreator != nullptr) plugin->destroyCreator(creator);
+    return ResultMsg();
+}
+
+ResultMsg DAO::noDatabase(int daoType, const std::string& location) {
+    std::string text;
+    switch (daoType) {
+        case 0: text = "no config database is open"; break;
+        case 1: text = "no project-management database is open"; break;
+        case 2: text = "no current work database is open"; break;
+        default: text = "no database is open for daoType " + StringHelper::int2String(daoType); break;
+    }
+    logger()->appendError(location, text);
+    return ResultMsg(1, text);
+}
+
+HBRSession* DAO::sessionOf(InstanceDataManager* idm) {
+    return idm == nullptr ? nullptr : idm->getPSession();
+}
+
+InstanceDataManager* subDBDAO::getIDM() { return HarboraNew::getCurrentWorkDBIDM(); }
+
+InstanceDataManager* totalDAO::getIDM() { return HarboraNew::getCurrHBRProjectManageIDM(); }
+
+InstanceDataManager* dataDictionaryDAO::getIDM() { return HarboraNew::getCurrHBRConfigIDM(); }

@@ -1,0 +1,42 @@
+#include "DataCreatorPlugin.h"
+
+#include "DynamicLoading.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+// Any address inside libQEM_Common.so.
+const char kAnchor = 0;
+
+template <class Fn>
+Fn entry(HMODULE_T module, const char* name) {
+    return reinterpret_cast<Fn>(GetProcAddress(module, name));
+}
+}  // namespace
+
+std::string DataCreatorPlugin::folder() {
+    const char* env = std::getenv("QEM_PLUGIN_DIR");
+    std::string dir = (env != nullptr && *env != '\0') ? std::string(env) : ModuleFolderOf(&kAnchor);
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+const DataCreatorPlugin* DataCreatorPlugin::load() {
+    // One entry per plug-in file loaded so far, keyed by its absolute path.
+    static std::map<std::string, DataCreatorPlugin> loaded;
+
+    const std::string path = folder() + kFileName;
+    auto it = loaded.find(path);
+    if (it != loaded.end()) return &it->second;
+    if (path.empty() || path.front() != '/') return nullptr;  // never through the search path
+
+    HMODULE_T module = LoadLibraryA(path.c_str());
+    if (module == nullptr) return nullptr;
+    DataCreatorPlugin plugin;
+    plugin.createCreator = entry<CreateDAOObjectCreatorFn>(module, "CreateDAOObjectCreator");
+    plugin.getObject = entry<GetDAOObjectFn>(module, "GetDAOObject");
+    plugin.destroyCreator = entry<DestroyDAOObjectCreatorFn>(module, "DestroyDAOObjectCreator");
+    plugin.getClassNames = entry<GetDAOClassNamesFn>(module, "GetDAOClassNames");
+    return &loaded.emplace(path, plugin).first->second;
+}
