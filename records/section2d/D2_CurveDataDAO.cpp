@@ -11,9 +11,7 @@ QEM_COLUMNS_CORE(D2_CurveDataDAO, D2_CurveDataMapper, "T_D2_CurveData_14",
     col("CSecctionID_14", &D2_CurveDataDAO::secctionID).index(),
     col("CType_14", &D2_CurveDataDAO::type))
 
-ResultMsg D2_CurveDataDAO::FindByID(int id, D2_CurveDataDAO*& out) {
-    return findRecordByID<D2_CurveDataDAO>(id, out);
-}
+QEM_FIND_BY_ID(D2_CurveDataDAO)
 
 ResultMsg D2_CurveDataDAO::FindAll(std::list<D2_CurveDataDAO*>& out) {
     return findAllAscending<D2_CurveDataDAO>("CSecctionID_14,CParentGeomID_14,CIndex_14", out);

@@ -16,17 +16,13 @@ public:
     int sectionMaxNumber = 0;
     int stiffnerMaxNumber = 0;
 
-    QEM_RECORD_CORE(D2_MaxNumberInfoDAO)
-    static ResultMsg FindByID(int id, D2_MaxNumberInfoDAO*& out);
-    // The stored counters: the object of the first row goes into `out` (an
-    // object `out` held before is not deleted) and any further rows' objects
-    // are deleted; with no row stored `out` keeps its value.
-    static ResultMsg FindAll(D2_MaxNumberInfoDAO*& out);
-    // Writes the counters into the stored row, or inserts the first row when
-    // none is stored. It ALWAYS commits, whatever `noCommit` says, and so also
-    // commits every other pending write of the work database. When the stored
-    // row cannot be read, that failure is returned and nothing is written.
-    ResultMsg save(int noCommit) override;
+    // FindByID, FindAll(D2_MaxNumberInfoDAO*&) and save: FindAll hands out the
+    // stored counters (the first row; further rows' objects are deleted). save
+    // writes into the stored row, or inserts the first one, and ALWAYS commits,
+    // whatever `noCommit` says: it also commits every other pending write of the
+    // work database. When the stored row cannot be read, save returns that
+    // failure and writes nothing.
+    QEM_SINGLE_ROW_RECORD(D2_MaxNumberInfoDAO)
 };
 
 QEM_MAPPER(D2_MaxNumberInfoMapper, D2_MaxNumberInfoDAO, subDBMapper)

@@ -11,9 +11,7 @@ QEM_COLUMNS_CORE(D2_SegmentDataDAO, D2_SegmentDataMapper, "T_D2_SegmentData_25",
     col("CSrcID_25", &D2_SegmentDataDAO::srcID).index(),
     col("CStartPara_25", &D2_SegmentDataDAO::startPara))
 
-ResultMsg D2_SegmentDataDAO::FindByID(int id, D2_SegmentDataDAO*& out) {
-    return findRecordByID<D2_SegmentDataDAO>(id, out);
-}
+QEM_FIND_BY_ID(D2_SegmentDataDAO)
 
 ResultMsg D2_SegmentDataDAO::FindAll(std::list<D2_SegmentDataDAO*>& out) {
     return findAllAscending<D2_SegmentDataDAO>("CSectionID_25,CParentID_25,CIndex_25", out);
