@@ -11,27 +11,14 @@ namespace {
 
 const char* const kNoMapper = "createMapper失败";
 
-// The database a record class keeps its table in, by daoType.
-std::string notOpenText(int daoType) {
-    switch (daoType) {
-        case 0: return "配置数据库未打开";
-        case 1: return "项目管理数据库未打开";
-        default: return "当前工作数据库未打开";
-    }
-}
-
 void logFailure(const std::string& location, const ResultMsg& res) {
     if (res.code != 0) HBRService::GetLogger()->appendError(location, res.msg);
 }
 
-ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table, const IQueryCondition& condition,
-                   bool commit, const std::string& location, const std::string& notOpen) {
-    HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
-    if (session == nullptr) {
-        ResultMsg res(1, notOpen);
-        logFailure(location, res);
-        return res;
-    }
+ResultMsg deleteOn(InstanceDataManager* idm, int daoType, const std::string& table,
+                   const IQueryCondition& condition, bool commit, const std::string& location) {
+    HBRSession* session = DAO::sessionOf(idm);
+    if (session == nullptr) return DAO::noDatabase(daoType, location);
     ResultMsg res = idm->deleteITableDataByCondition(table, {condition});
     logFailure(location, res);
     if (commit) {
@@ -59,12 +46,12 @@ ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCo
     std::unique_ptr<Mapper> mapper(self.createMapper());
     if (!mapper) return ResultMsg(1, kNoMapper);
     const std::string location = mapper->tableName + self.GetDAOClassName() + "::" + operation + "()";
-    return deleteOn(self.getIDM(), mapper->tableName, parentCondition(column, id), noCommit == 0,
-                    location, notOpenText(self.daoType));
+    return deleteOn(self.getIDM(), self.daoType, mapper->tableName, parentCondition(column, id),
+                    noCommit == 0, location);
 }
 
 ResultMsg deleteRowsAndCommit(InstanceDataManager* idm, const std::string& table,
                               const IQueryCondition& condition, bool commit,
                               const std::string& location) {
-    return deleteOn(idm, table, condition, commit, location, notOpenText(2));
+    return deleteOn(idm, 2, table, condition, commit, location);
 }

@@ -6,6 +6,47 @@
 //
 // Result codes of the service are never 1 (the data-access library's own
 // failure code) and never negative. See kCode* below.
+//
+// Service tables (names beginning "HBR_" are reserved; the row calls refuse them):
+//   HBR_Identity     (modelName TEXT, modelCode TEXT, version INTEGER,
+//                     description TEXT): one row, in every file; PRAGMA
+//                     user_version holds the same version.
+// Meta model, in the config database only:
+//   HBR_Model        (id, name UNIQUE, code, description)
+//   HBR_ModelVersion (id, modelId -> HBR_Model.id, version, description),
+//                    UNIQUE (modelId, version)
+//   HBR_ModelTable   (id, versionId -> HBR_ModelVersion.id, seq, name): the
+//                    full table list of one version, seq 1, 2, ... in write order
+//   HBR_ModelColumn  (id, tableId -> HBR_ModelTable.id, seq, name, type 1-4,
+//                    indexed 0/1): columns in write order
+// Models are looked up by name, then by code ("PD" finds "M_ProjectData").
+//
+// Data tables: id INTEGER PRIMARY KEY AUTOINCREMENT (ids are never reused),
+// then the model's columns: INTEGER NOT NULL DEFAULT 0, TEXT NOT NULL DEFAULT
+// '', REAL NOT NULL DEFAULT 0.0, BLOB (NULL until a blob is stored). Columns
+// flagged `indexed` get an index "HBR_idx_<table>__<column>".
+//
+// Queries (getITableData, forEachITableData, updateITableData,
+// deleteITableDataByCondition) are built with placeholders; every piece is
+// validated first and anything refused gives kCodeRefused with nothing read,
+// written or deleted:
+//   column     "id" or a column of the table (exact name); empty is refused
+//   operator   trimmed: = <> != < <= > >= like (like in any letter case)
+//   value      'text' (doubled quotes undone) bound as text, LIKE patterns
+//              included; a decimal number bound as integer or real; else refused
+//   connector  trimmed "and" / "or" (any letter case) between conditions;
+//              after the last condition only blanks or nothing
+//   order      trimmed "ASC" / "DESC" (any letter case) and columns joined by
+//              ",", each "id" or a column of the table; ties go by ascending
+//              id. Without a clause rows come in id order.
+// Rows read carry slot 0 "id", then every column in table order with its type
+// code (1-4); integers decimal, reals as StringHelper::doubleTostring, texts
+// byte for byte; a BLOB column's value is left empty (use the blob calls).
+//
+// Transactions: a session begins a transaction (BEGIN IMMEDIATE) at its first
+// write and keeps it until commit/rollback; its reads see its pending writes.
+// While it is pending, a write through another session on the same file fails
+// at once with kCodeBusy (no waiting).
 #pragma once
 
 #include "HBRTypes.h"
@@ -20,6 +61,7 @@ class HBRSession;
 class InstanceDataManager;
 class MetaDataManager;
 struct sqlite3;
+namespace hbr { class SessionEngine; }
 
 // Service result codes.
 enum HBRCode {
@@ -31,6 +73,8 @@ enum HBRCode {
     kCodeBusy = 6,          // another session holds a pending write on the file
     kCodeSQLite = 7,        // any other SQLite failure
     kCodeReadOnly = 8,      // write on a read-only session or file
+    kCodeIO = 9,            // file-system failure (copy, delete, create)
+    kCodeNoSpace = 10,      // not enough free disk space (DiskHelper)
 };
 
 // Column type codes of the meta model. 1-3 as in ITableData; 4 a BLOB column.
@@ -67,7 +111,11 @@ public:
     void setConfigDBPath(std::string path);
 
     // Opens an existing database file (never creates one). On success `out` is a
-    // new session owned by the caller. Opening writes nothing.
+    // new session owned by the caller; otherwise `out` is null. Opening writes
+    // nothing. Refused: an empty path or a missing file (kCodeNotFound); a
+    // directory or other non-regular file, a file that is not SQLite, a
+    // truncated file, a SQLite file without "HBR_Identity" (kCodeNotOurs).
+    // The session keeps this service's config path (see upgradeVersion).
     ResultMsg createSession(std::string path, HBRSession*& out, bool readOnly = false);
 
     // The process's logger.
@@ -84,15 +132,21 @@ private:
 
 class HBRSession {
 public:
-    // Closing with pending writes rolls them back and logs a warning.
+    // Closing with pending writes rolls them back and logs a warning (a
+    // message line beginning "WARNING: ").
     ~HBRSession();
 
-    // flag 1: a kept or checking manager; 0: a manager used only to create files.
+    // flag 1: a kept or checking manager (reads the identity and builds the
+    // meta-data cache); 0: a manager used only to create files (identity only).
     ResultMsg createInstanceDataManager(InstanceDataManager*& out, int flag);
+    // Refused (kCodeNotOurs) on a file without the meta-model tables.
     ResultMsg createMetaDataManager(MetaDataManager*& out);
 
     // Commits the pending transaction (if any). The text lists the ids inserted
-    // since the previous commit, decimal, joined by ";" in insertion order.
+    // since the previous commit, decimal, joined by ";" in insertion order ("" when
+    // none). kCodeBusy when a reader on another session blocks the commit (the
+    // writes stay pending); a transaction lost to an earlier failure gives
+    // kCodeSQLite.
     ResultMsg commit();
     // Drops every pending write since the previous commit.
     ResultMsg rollback();
@@ -108,12 +162,18 @@ public:
     ResultMsg beginWrite();             // opens the transaction lazily
     void noteInsert(long long id);
     void setLastSQL(std::string sql);
+    hbr::SessionEngine& engine() const { return *engine_; }
 
 private:
     friend class HBRService;
+    friend class InstanceDataManager;
     HBRSession() = default;
+    // Opens an existing file of this service (see HBRService::createSession).
+    static ResultMsg open(const std::string& path, const std::string& configPath, bool readOnly,
+                          HBRSession*& out);
 
     sqlite3* db_ = nullptr;
+    hbr::SessionEngine* engine_ = nullptr;
     std::string path_;
     std::string configPath_;
     std::string lastSQL_;
@@ -143,7 +203,8 @@ public:
     int modelVersion = 0;        // the file's own model version
     bool metaDataCacheExists = false;
 
-    // Rows matching `conds` (see "Queries" below), appended to `rows`.
+    // Rows matching `conds` (see "Queries" at the top), appended to `rows`.
+    // No match: code 0 and no rows.
     ResultMsg getITableData(std::string table, std::list<IQueryCondition> conds,
                             std::list<ITableData>& rows, IOrderClause* order);
     // Streaming form: `onRow` is called once per row with a reused row object.
@@ -151,7 +212,14 @@ public:
                                 const IOrderClause* order,
                                 const std::function<void(const ITableData&)>& onRow);
 
+    // Inserts the row's filled slots (colCount of them; -1 counts as 0) into
+    // row.tableName, uncommitted. Each name must be a column of the table (a
+    // slot "id" is ignored, a name twice is refused); values are converted by
+    // the column's declared type, not by colTypes: "" is 0 / 0.0, a text that
+    // is not a number for a numeric column is refused. `flag` is not used.
     ResultMsg addITableData(ITableData row, int flag);
+    // Sets the row's named columns (validated as for addITableData) on every
+    // row matching `conds`; an empty list matches every row.
     ResultMsg updateITableData(ITableData row, std::list<IQueryCondition> conds);
     ResultMsg deleteITableDataById(std::string table, int id);
     ResultMsg deleteITableDataAll(std::string table);
@@ -168,17 +236,28 @@ public:
     // (read from the config database), in one transaction. Refuses N <= 0, a
     // downgrade, or a model unknown to the config database; N equal to the
     // file's version changes nothing.
+    // The manager's modelName must be the file's model name or code. The
+    // upgrade commits its own transaction and is refused while the session
+    // has pending writes. The meta model is read from the config database
+    // whose path the session got from its service.
     ResultMsg upgradeVersion(int version);
+    // Reads the layout of every table of the file; sets metaDataCacheExists.
     ResultMsg initialMetaDataCache();
 
     // Creates the file that model.filePath names (exclusive create) with the
-    // schema of model.modelName (or code) at model.version, read from this
-    // manager's file (the config database); opens a session on it into `out`.
+    // schema of model.modelName (or, failing that, model.modelCode) at
+    // model.version, read from this manager's file (the config database);
+    // opens a session on it into `out`. The new file's identity carries the
+    // meta model's name and code and model.description (or, when that is
+    // empty, the version's description). A failed creation leaves no file.
     ResultMsg createEntityModelInstance_Create(IEntityModel model, HBRSession*& out, int flag);
 
-    // Blobs of BLOB columns declared in the meta model. Counts are numbers of
-    // doubles. The read hands out a buffer from std::malloc (caller frees with
-    // std::free), or null with count 0.
+    // Blobs of BLOB columns declared in the table. Counts are numbers of
+    // doubles, stored as their raw bytes. The update refuses null data with a
+    // positive count, a negative count and a count whose size overflows; count
+    // 0 stores an empty blob. The read hands out a buffer from std::malloc
+    // (caller frees with std::free), or null with count 0 (no blob stored, or
+    // a failure). An id not stored: kCodeNotFound.
     ResultMsg updateIBlobTableData(std::string table, std::string column, double* data,
                                    int count, int id);
     ResultMsg getIBlobTableData(std::string table, std::string column, int id,
@@ -194,7 +273,12 @@ public:
     // Newest version of the model (looked up by name, then by code); > 0 when known.
     ResultMsg getCurrMaxVersionNoFromDB(int& version, std::string modelName);
     // Writes one model version into the meta model (pending until commit).
+    // Refuses an invalid model (see the table rules above), a version already
+    // recorded (kCodeExists), and a code that differs from the model's recorded
+    // code or that belongs to another model.
     ResultMsg addModelVersion(const MetaModelVersion& model);
+    // One recorded version, tables and columns in write order; kCodeNotFound
+    // when the model or the version is unknown.
     ResultMsg getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out);
 
 private:

@@ -16,6 +16,10 @@
 #include <map>
 #include <set>
 
+namespace qemtest {
+void PrintTo(const CatalogueEntry& e, std::ostream* os) { *os << e.className; }
+}  // namespace qemtest
+
 namespace {
 
 using qemtest::CatalogueEntry;

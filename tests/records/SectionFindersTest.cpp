@@ -46,6 +46,8 @@ struct FinderCase {
         }                                                                 \
     }
 
+void PrintTo(const FinderCase& c, std::ostream* os) { *os << c.className << "::" << c.finder; }
+
 const FinderCase kFinders[] = {
     FINDER(D2_SectionDAO, FindByType, "CType_14"),
     FINDER(D2_LongPanelDAO, FindBySectionID, "CSectionID_27"),

@@ -1,0 +1,139 @@
+#include "FileHelper.h"
+
+#include "HBRService.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Source must be a regular file, target must not exist: 0 or a service code.
+int checkCopy(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (from.empty() || ::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kCodeNotFound;
+    if (to.empty()) return kCodeRefused;
+    struct stat tt {};
+    if (::lstat(to.c_str(), &tt) == 0) return kCodeExists;
+    return kCodeOK;
+}
+
+// A fresh empty file beside `to`; its path in `tmp`.
+int makeTemp(const std::string& to, std::string& tmp) {
+    std::string tmpl = to + ".tmp-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return -1;
+    tmp = buf.data();
+    return fd;
+}
+
+// Publishes the finished temporary file under `to` without replacing anything.
+int publish(const std::string& tmp, const std::string& to) {
+    int rc = ::link(tmp.c_str(), to.c_str()) == 0 ? kCodeOK : (errno == EEXIST ? kCodeExists : kCodeIO);
+    ::unlink(tmp.c_str());
+    return rc;
+}
+
+}  // namespace
+
+bool FileHelper::isFileExists(std::string path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int FileHelper::copyFile(std::string from, std::string to) {
+    int rc = checkCopy(from, to);
+    if (rc != kCodeOK) return rc;
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return kCodeIO;
+    std::string tmp;
+    int out = makeTemp(to, tmp);
+    if (out < 0) {
+        ::close(in);
+        return kCodeIO;
+    }
+    rc = kCodeOK;
+    char buf[1 << 16];
+    while (true) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            rc = kCodeIO;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                rc = kCodeIO;
+                break;
+            }
+            done += w;
+        }
+        if (rc != kCodeOK) break;
+    }
+    ::close(in);
+    if (rc == kCodeOK && ::fsync(out) != 0) rc = kCodeIO;
+    if (::close(out) != 0 && rc == kCodeOK) rc = kCodeIO;
+    if (rc != kCodeOK) {
+        ::unlink(tmp.c_str());
+        return rc;
+    }
+    return publish(tmp, to);
+}
+
+int FileHelper::copyDatabaseFile(std::string from, std::string to) {
+    int rc = checkCopy(from, to);
+    if (rc != kCodeOK) return rc;
+    std::string tmp;
+    int fd = makeTemp(to, tmp);
+    if (fd < 0) return kCodeIO;
+    ::close(fd);
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    rc = kCodeOK;
+    if (sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        rc = kCodeIO;
+    } else {
+        sqlite3_exec(dst, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (b == nullptr) {
+            rc = kCodeSQLite;
+        } else {
+            int step = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            int primary = step & 0xff;
+            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+                rc = kCodeBusy;
+            else if (primary == SQLITE_NOTADB)
+                rc = kCodeNotOurs;
+            else if (step != SQLITE_DONE)
+                rc = kCodeSQLite;
+        }
+    }
+    sqlite3_close_v2(src);
+    sqlite3_close_v2(dst);
+    if (rc != kCodeOK) {
+        ::unlink(tmp.c_str());
+        ::unlink((tmp + "-journal").c_str());
+        return rc;
+    }
+    return publish(tmp, to);
+}
+
+int FileHelper::delFile(std::string path) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return kCodeNotFound;
+    if (S_ISDIR(st.st_mode)) return kCodeRefused;
+    return ::unlink(path.c_str()) == 0 ? kCodeOK : kCodeIO;
+}

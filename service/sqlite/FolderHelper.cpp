@@ -1,0 +1,82 @@
+#include "FileHelper.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Paths that recursive deletion must never touch.
+bool deletionRefused(const std::string& path) {
+    if (path.empty() || path[0] != '/') return true;
+    if (path.find_first_not_of('/') == std::string::npos) return true;  // "/" however written
+    for (const auto& part : fs::path(path))
+        if (part == "..") return true;
+    return false;
+}
+
+}  // namespace
+
+bool FolderHelper::FolderExists(std::string path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+int FolderHelper::createDirFolder(std::string path) {
+    if (path.empty()) return -1;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return 1;
+    fs::create_directories(path, ec);
+    return (!ec && fs::is_directory(path, ec)) ? 0 : -1;
+}
+
+int FolderHelper::DelDir(std::string path) {
+    if (deletionRefused(path)) return -1;
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(st)) return ec && ec != std::errc::no_such_file_or_directory ? -1 : 0;
+    if (fs::is_symlink(st)) return fs::remove(path, ec) && !ec ? 0 : -1;  // the link, never its target
+    if (!fs::is_directory(st)) return -1;
+    fs::remove_all(path, ec);  // does not follow symlinks inside
+    return ec ? -1 : 0;
+}
+
+void FolderHelper::folderPathStrNormalize(std::string& path) {
+    if (path.empty()) return;
+    std::string out;
+    out.reserve(path.size() + 1);
+    for (char c : path)
+        if (c != '/' || out.empty() || out.back() != '/') out += c;
+    if (out.back() != '/') out += '/';
+    path = std::move(out);
+}
+
+int FolderHelper::FilesInFolder(std::string path, std::vector<std::string>& names) {
+    names.clear();
+    std::error_code ec;
+    fs::directory_iterator it(path, ec), end;
+    if (ec) return -1;
+    for (; it != end; it.increment(ec)) {
+        if (ec) return -1;
+        std::error_code e2;
+        if (it->is_regular_file(e2)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return 0;
+}
+
+int FolderHelper::SubFolderPathsR(std::string path, std::vector<std::string>& folders) {
+    folders.clear();
+    std::error_code ec;
+    fs::recursive_directory_iterator it(path, fs::directory_options::skip_permission_denied, ec), end;
+    if (ec) return -1;
+    for (; it != end; it.increment(ec)) {
+        if (ec) return -1;
+        std::error_code e2;
+        if (it->is_directory(e2) && !it->is_symlink(e2)) folders.push_back(it->path().string());
+    }
+    std::sort(folders.begin(), folders.end());
+    return 0;
+}

@@ -1,0 +1,195 @@
+#include "HBRService.h"
+
+#include "LogManager.h"
+#include "MetaStore.h"
+#include "ModelSchema.h"
+#include "SessionEngine.h"
+#include "Statement.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+// The file must be a regular file whose first bytes are SQLite's (an empty
+// file is an empty database and fails later for want of identity).
+ResultMsg checkFile(const std::string& path, off_t& size) {
+    if (path.empty()) return ResultMsg(kCodeNotFound, "empty database path");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return ResultMsg(kCodeNotFound, "no such database file: " + path);
+        return ResultMsg(kCodeIO, "cannot examine " + path + ": " + std::strerror(e));
+    }
+    if (!S_ISREG(st.st_mode)) return ResultMsg(kCodeNotOurs, "not a regular file: " + path);
+    size = st.st_size;
+    if (size == 0) return ResultMsg();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ResultMsg(kCodeIO, "cannot read " + path + ": " + std::strerror(errno));
+    char head[16] = {};
+    ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kSQLiteMagic, sizeof head) != 0)
+        return ResultMsg(kCodeNotOurs, "not a SQLite database file: " + path);
+    return ResultMsg();
+}
+
+// Pages the header promises beyond the end of the file: a truncated copy.
+bool truncated(sqlite3* db, off_t size) {
+    hbr::Statement a, b;
+    if (hbr::prepareOwned(db, "PRAGMA page_count", a) != SQLITE_OK || a.step() != SQLITE_ROW) return true;
+    if (hbr::prepareOwned(db, "PRAGMA page_size", b) != SQLITE_OK || b.step() != SQLITE_ROW) return true;
+    return a.columnInt(0) * b.columnInt(0) > static_cast<long long>(size);
+}
+
+}  // namespace
+
+ResultMsg HBRSession::open(const std::string& path, const std::string& configPath, bool readOnly,
+                           HBRSession*& out) {
+    out = nullptr;
+    off_t size = 0;
+    ResultMsg r = checkFile(path, size);
+    if (r.code != 0) return r;
+
+    sqlite3* db = nullptr;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        r = hbr::sqliteFailure(db, rc, "opening " + path);
+        sqlite3_close_v2(db);
+        return r;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 0);  // one thread: waiting for a lock cannot help
+    hbr::execSql(db, "PRAGMA synchronous = FULL");
+
+    hbr::FileIdentity id;
+    r = hbr::ModelSchema::readIdentity(db, id);
+    if (r.code == 0 && truncated(db, size)) r = ResultMsg(kCodeNotOurs, "truncated database file");
+    if (r.code != 0) {
+        sqlite3_close_v2(db);
+        return ResultMsg(r.code, r.msg + ": " + path);
+    }
+
+    HBRSession* s = new HBRSession();
+    s->db_ = db;
+    s->engine_ = new hbr::SessionEngine(db);
+    s->path_ = path;
+    s->configPath_ = configPath;
+    s->readOnly_ = readOnly || sqlite3_db_readonly(db, "main") == 1;
+    out = s;
+    return ResultMsg(0, "");
+}
+
+HBRSession::~HBRSession() {
+    if (hasPendingWrites()) {
+        hbr::execSql(db_, "ROLLBACK");
+        HBRService::GetLogger()->appendMsg("WARNING: session closed with pending writes; rolled back: " + path_);
+    }
+    delete engine_;
+    sqlite3_close_v2(db_);
+}
+
+ResultMsg HBRSession::createInstanceDataManager(InstanceDataManager*& out, int flag) {
+    out = nullptr;
+    hbr::FileIdentity id;
+    ResultMsg r = hbr::ModelSchema::readIdentity(db_, id);
+    if (r.code != 0) return r;
+    InstanceDataManager* m = new InstanceDataManager(this);
+    m->modelName = id.modelName;
+    m->modelCode = id.modelCode;
+    m->modelVersion = id.version;
+    if (flag != 0) {
+        r = m->initialMetaDataCache();
+        if (r.code != 0) {
+            delete m;
+            return r;
+        }
+    }
+    out = m;
+    return ResultMsg(0, "");
+}
+
+ResultMsg HBRSession::createMetaDataManager(MetaDataManager*& out) {
+    out = nullptr;
+    if (!hbr::MetaStore::hasTables(db_))
+        return ResultMsg(kCodeNotOurs, "the file holds no meta model: " + path_);
+    out = new MetaDataManager(this);
+    return ResultMsg(0, "");
+}
+
+ResultMsg HBRSession::beginWrite() {
+    if (readOnly_) return ResultMsg(kCodeReadOnly, "read-only session: " + path_);
+    if (inTxn_ && !sqlite3_get_autocommit(db_)) return ResultMsg();
+    if (inTxn_) {
+        // SQLite rolled the transaction back after a failure; what it held is gone.
+        return ResultMsg(kCodeSQLite, "the pending transaction was lost to an earlier failure; roll back first");
+    }
+    int rc = hbr::execSql(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        ResultMsg r = hbr::sqliteFailure(db_, rc, "beginning a write on " + path_);
+        if (r.code == kCodeBusy) r.msg = "another session holds a pending write on " + path_;
+        return r;
+    }
+    inTxn_ = true;
+    return ResultMsg();
+}
+
+void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
+
+void HBRSession::setLastSQL(std::string sql) { lastSQL_ = std::move(sql); }
+
+ResultMsg HBRSession::commit() {
+    if (!inTxn_) {
+        pendingIds_.clear();
+        return ResultMsg(0, "");
+    }
+    if (sqlite3_get_autocommit(db_)) {
+        inTxn_ = false;
+        pendingIds_.clear();
+        return ResultMsg(kCodeSQLite, "the pending transaction was lost to an earlier failure: " + path_);
+    }
+    setLastSQL("COMMIT");
+    int rc = hbr::execSql(db_, "COMMIT");
+    if (rc != SQLITE_OK) {
+        ResultMsg r = hbr::sqliteFailure(db_, rc, "commit on " + path_);
+        if (sqlite3_get_autocommit(db_)) {  // the failure ended the transaction
+            inTxn_ = false;
+            pendingIds_.clear();
+        }
+        return r;
+    }
+    std::string text;
+    for (size_t i = 0; i < pendingIds_.size(); ++i) {
+        if (i > 0) text += ';';
+        text += std::to_string(pendingIds_[i]);
+    }
+    inTxn_ = false;
+    pendingIds_.clear();
+    return ResultMsg(0, text);
+}
+
+ResultMsg HBRSession::rollback() {
+    pendingIds_.clear();
+    if (!inTxn_) return ResultMsg(0, "");
+    inTxn_ = false;
+    if (sqlite3_get_autocommit(db_)) return ResultMsg(0, "");
+    setLastSQL("ROLLBACK");
+    int rc = hbr::execSql(db_, "ROLLBACK");
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(db_, rc, "rollback on " + path_);
+    return ResultMsg(0, "");
+}
+
+bool HBRSession::hasPendingWrites() const { return inTxn_ && !sqlite3_get_autocommit(db_); }
+
+std::string HBRSession::getFilePath() const { return path_; }
+std::string HBRSession::getLastSQL() const { return lastSQL_; }
+bool HBRSession::isReadOnly() const { return readOnly_; }
+std::string HBRSession::getConfigDBPath() const { return configPath_; }

@@ -1,0 +1,429 @@
+#include "HBRService.h"
+
+#include "MetaStore.h"
+#include "ModelSchema.h"
+#include "QueryBuilder.h"
+#include "SessionEngine.h"
+#include "Statement.h"
+#include "StringHelper.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+using hbr::BoundValue;
+using hbr::QueryBuilder;
+using hbr::QueryParts;
+using hbr::Statement;
+using hbr::TableSchema;
+
+namespace {
+
+const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
+
+using TablePtr = std::shared_ptr<const TableSchema>;
+
+// The row's filled slots as validated columns and values (insert and update).
+struct RowColumns {
+    std::vector<int> columns;  // positions in the table
+    std::vector<BoundValue> values;
+};
+
+ResultMsg collectRow(const TableSchema& table, const ITableData& row, RowColumns& out) {
+    int n = row.colCount < 0 ? 0 : row.colCount;
+    if (n > ITableData::kSlots) return ResultMsg(kCodeRefused, "colCount beyond the row's slots");
+    std::vector<bool> seen(table.columns.size(), false);
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = row.colNames[i];
+        if (name == "id") continue;
+        int pos = table.find(name);
+        if (pos < 0) return ResultMsg(kCodeRefused, "no column '" + name + "' in " + table.name);
+        if (seen[pos]) return ResultMsg(kCodeRefused, "column given twice: " + name);
+        seen[pos] = true;
+        BoundValue v;
+        ResultMsg r = QueryBuilder::columnValue(table.columns[pos], row.colValues[i], v);
+        if (r.code != 0) return r;
+        out.columns.push_back(pos);
+        out.values.push_back(std::move(v));
+    }
+    return ResultMsg();
+}
+
+// The table of `row` and its validated columns.
+ResultMsg collectRow(HBRSession* s, const ITableData& row, TablePtr& table, RowColumns& out) {
+    if (s == nullptr) return kNoSession;
+    ResultMsg r;
+    table = s->engine().table(row.tableName, r);
+    return table ? collectRow(*table, row, out) : r;
+}
+
+// Fills `row` from the current result row of a table's select statement.
+void fillRow(const TableSchema& table, const Statement& st, ITableData& row, bool namesFilled) {
+    const int n = static_cast<int>(table.columns.size());
+    if (!namesFilled) {
+        row.tableName = table.name;
+        row.colNames[0] = "id";
+        row.colTypes[0] = kColInteger;
+        for (int i = 0; i < n; ++i) {
+            row.colNames[i + 1] = table.columns[i].name;
+            row.colTypes[i + 1] = table.columns[i].type;
+        }
+        row.colCount = n + 1;
+    }
+    st.columnText(0, row.colValues[0]);
+    for (int i = 0; i < n; ++i) {
+        if (table.columns[i].type == kColBlob)
+            row.colValues[i + 1].clear();
+        else
+            st.columnText(i + 1, row.colValues[i + 1]);
+    }
+}
+
+// Runs a statement that returns no rows, inside the session's transaction.
+ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<BoundValue>& binds,
+                   int* changes = nullptr) {
+    ResultMsg r = s.beginWrite();
+    if (r.code != 0) return r;
+    s.setLastSQL(sql);
+    Statement st;
+    int rc = s.engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
+    QueryBuilder::bind(st, binds, 1);
+    rc = st.step();
+    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (changes != nullptr) *changes = sqlite3_changes(s.handle());
+    return ResultMsg(0, "");
+}
+
+// Rows of a validated selection, one call per row.
+template <typename OnRow>
+ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list<IQueryCondition>& conds,
+                    const IOrderClause* order, OnRow&& onRow) {
+    if (s == nullptr) return kNoSession;
+    ResultMsg r;
+    TablePtr table = s->engine().table(tableName, r);
+    if (!table) return r;
+    if (table->columns.size() + 1 > static_cast<size_t>(ITableData::kSlots))
+        return ResultMsg(kCodeRefused, "table has more columns than a row holds: " + tableName);
+    QueryParts q;
+    r = QueryBuilder::conditions(*table, conds, q);
+    if (r.code == 0) r = QueryBuilder::order(*table, order, q);
+    if (r.code != 0) return r;
+    std::string sql = table->selectSql + q.where + q.orderBy;
+    s->setLastSQL(sql);
+    Statement st;
+    int rc = s->engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(s->handle(), rc, sql);
+    QueryBuilder::bind(st, q.binds, 1);
+    while ((rc = st.step()) == SQLITE_ROW) onRow(*table, st);
+    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s->handle(), rc, sql);
+    return ResultMsg(0, "");
+}
+
+// Stem of a stored column name: the name less a final "_" and digits.
+std::string columnStem(const std::string& name) {
+    size_t us = name.rfind('_');
+    if (us == std::string::npos || us + 1 == name.size()) return name;
+    for (size_t i = us + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return name;
+    return name.substr(0, us);
+}
+
+bool asciiEqualNoCase(char a, char b) {
+    auto low = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return low(a) == low(b);
+}
+
+// pass 0: exact; pass 1: case of the second character ignored; pass 2: case ignored.
+bool stemMatches(const std::string& stem, const std::string& name, int pass) {
+    if (stem.size() != name.size()) return false;
+    for (size_t i = 0; i < stem.size(); ++i) {
+        bool loose = pass == 2 || (pass == 1 && i == 1);
+        if (loose ? !asciiEqualNoCase(stem[i], name[i]) : stem[i] != name[i]) return false;
+    }
+    return true;
+}
+
+ResultMsg readMeta(sqlite3* db, const std::string& name, const std::string& code, int version,
+                   MetaModelVersion& out) {
+    ResultMsg r = hbr::MetaStore::readVersion(db, name, version, out);
+    if (r.code == kCodeNotFound && !code.empty() && code != name)
+        r = hbr::MetaStore::readVersion(db, code, version, out);
+    return r;
+}
+
+// A read-only connection to the config database, for the meta model.
+ResultMsg openConfig(const std::string& path, sqlite3*& db) {
+    db = nullptr;
+    if (path.empty()) return ResultMsg(kCodeNotFound, "the session knows no config database");
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        ResultMsg r(kCodeNotFound, "cannot open the config database " + path + ": " + sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return r;
+    }
+    if (!hbr::MetaStore::hasTables(db)) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return ResultMsg(kCodeNotOurs, "no meta model in the config database " + path);
+    }
+    return ResultMsg();
+}
+
+// The table, which must declare `column` as a BLOB column.
+ResultMsg blobColumn(HBRSession* s, const std::string& table, const std::string& column, TablePtr& t) {
+    if (s == nullptr) return kNoSession;
+    ResultMsg r;
+    t = s->engine().table(table, r);
+    if (!t) return r;
+    int pos = t->find(column);
+    if (pos < 0 || t->columns[pos].type != kColBlob)
+        return ResultMsg(kCodeRefused, "no BLOB column '" + column + "' in " + table);
+    return ResultMsg();
+}
+
+}  // namespace
+
+ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQueryCondition> conds,
+                                             std::list<ITableData>& rows, IOrderClause* order) {
+    std::list<ITableData> found;
+    ResultMsg r = runSelect(session_, table, conds, order, [&found](const TableSchema& t, const Statement& st) {
+        found.emplace_back();
+        fillRow(t, st, found.back(), false);
+    });
+    if (r.code == 0) rows.splice(rows.end(), found);
+    return r;
+}
+
+ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
+                                                 const IOrderClause* order,
+                                                 const std::function<void(const ITableData&)>& onRow) {
+    ITableData row;
+    bool namesFilled = false;
+    return runSelect(session_, table, conds, order, [&](const TableSchema& t, const Statement& st) {
+        fillRow(t, st, row, namesFilled);
+        namesFilled = true;
+        onRow(row);
+    });
+}
+
+ResultMsg InstanceDataManager::addITableData(ITableData row, int /*flag*/) {
+    TablePtr table;
+    RowColumns cols;
+    ResultMsg r = collectRow(session_, row, table, cols);
+    if (r.code != 0) return r;
+    std::string sql = "INSERT INTO " + hbr::quoteIdent(table->name);
+    if (cols.columns.empty()) {
+        sql += " DEFAULT VALUES";
+    } else {
+        std::string names, marks;
+        for (size_t i = 0; i < cols.columns.size(); ++i) {
+            if (i > 0) names += ", ", marks += ", ";
+            names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
+            marks += '?';
+        }
+        sql += " (" + names + ") VALUES (" + marks + ")";
+    }
+    r = runWrite(*session_, sql, cols.values);
+    if (r.code != 0) return r;
+    long long id = sqlite3_last_insert_rowid(session_->handle());
+    session_->noteInsert(id);
+    return ResultMsg(0, std::to_string(id));
+}
+
+ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conds) {
+    TablePtr table;
+    RowColumns cols;
+    ResultMsg r = collectRow(session_, row, table, cols);
+    if (r.code != 0) return r;
+    QueryParts q;
+    r = QueryBuilder::conditions(*table, conds, q);
+    if (r.code != 0) return r;
+    if (cols.columns.empty()) return ResultMsg(0, "");
+    std::string sql = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
+    for (size_t i = 0; i < cols.columns.size(); ++i) {
+        if (i > 0) sql += ", ";
+        sql += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
+    }
+    sql += q.where;
+    for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
+    return runWrite(*session_, sql, cols.values);
+}
+
+ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r;
+    TablePtr t = session_->engine().table(table, r);
+    if (!t) return r;
+    BoundValue v;
+    v.kind = BoundValue::Int;
+    v.i = id;
+    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?", {v});
+}
+
+ResultMsg InstanceDataManager::deleteITableDataAll(std::string table) {
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r;
+    TablePtr t = session_->engine().table(table, r);
+    if (!t) return r;
+    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name), {});
+}
+
+ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conds) {
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r;
+    TablePtr t = session_->engine().table(table, r);
+    if (!t) return r;
+    if (conds.empty()) return ResultMsg(kCodeRefused, "delete by condition without a condition");
+    QueryParts q;
+    r = QueryBuilder::conditions(*t, conds, q);
+    if (r.code != 0) return r;
+    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name) + q.where, q.binds);
+}
+
+ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, std::string name,
+                                                            std::string& storedName) {
+    storedName.clear();
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r;
+    TablePtr t = session_->engine().table(table, r);
+    if (!t) return r;
+    if (name.empty()) return ResultMsg(kCodeRefused, "empty column name");
+    std::vector<std::string> stems;
+    stems.reserve(t->columns.size());
+    for (const auto& c : t->columns) stems.push_back(columnStem(c.name));
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t i = 0; i < stems.size(); ++i)
+            if (stemMatches(stems[i], name, pass)) {
+                storedName = t->columns[i].name;
+                return ResultMsg(0, storedName);
+            }
+    return ResultMsg(kCodeNotFound, "no column for '" + name + "' in " + table);
+}
+
+ResultMsg InstanceDataManager::initialMetaDataCache() {
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r = session_->engine().loadAll();
+    if (r.code == 0) metaDataCacheExists = true;
+    return r;
+}
+
+ResultMsg InstanceDataManager::upgradeVersion(int version) {
+    if (session_ == nullptr) return kNoSession;
+    if (version <= 0) return ResultMsg(kCodeRefused, "upgrade to version " + std::to_string(version) + " refused");
+    if (session_->isReadOnly()) return ResultMsg(kCodeReadOnly, "read-only session: " + session_->getFilePath());
+    if (session_->hasPendingWrites())
+        return ResultMsg(kCodeRefused, "upgrade refused while the session has pending writes");
+    sqlite3* db = session_->handle();
+    hbr::FileIdentity id;
+    ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
+    if (r.code != 0) return r;
+    if (modelName != id.modelName && modelName != id.modelCode)
+        return ResultMsg(kCodeRefused, "model " + modelName + " differs from the file's model " + id.modelName);
+    if (version == id.version) return ResultMsg(0, "version " + std::to_string(version) + " already");
+    if (version < id.version)
+        return ResultMsg(kCodeRefused, "downgrade from version " + std::to_string(id.version) + " to " +
+                                           std::to_string(version) + " refused");
+
+    MetaModelVersion meta;
+    sqlite3* cfg = nullptr;
+    r = openConfig(session_->getConfigDBPath(), cfg);
+    if (r.code == 0) r = readMeta(cfg, id.modelName, id.modelCode, version, meta);
+    sqlite3_close_v2(cfg);
+    if (r.code != 0) return r;
+
+    session_->setLastSQL("upgrade of " + session_->getFilePath());
+    int rc = hbr::execSql(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
+    r = hbr::ModelSchema::apply(db, meta);
+    hbr::FileIdentity upgraded = id;
+    upgraded.version = version;
+    if (r.code == 0) r = hbr::ModelSchema::writeIdentity(db, upgraded);
+    if (r.code == 0) {
+        rc = hbr::execSql(db, "COMMIT");
+        if (rc != SQLITE_OK) r = hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
+    }
+    if (r.code != 0) {
+        hbr::execSql(db, "ROLLBACK");
+        session_->engine().forgetSchema();
+        return r;
+    }
+    session_->engine().forgetSchema();
+    int from = id.version;
+    modelVersion = version;
+    return ResultMsg(0, "upgraded from version " + std::to_string(from) + " to " + std::to_string(version));
+}
+
+ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel model, HBRSession*& out, int /*flag*/) {
+    out = nullptr;
+    if (session_ == nullptr) return kNoSession;
+    if (model.filePath.empty()) return ResultMsg(kCodeRefused, "no file path for the new database");
+    if (model.version <= 0) return ResultMsg(kCodeRefused, "model version must be positive");
+    sqlite3* db = session_->handle();
+    if (!hbr::MetaStore::hasTables(db))
+        return ResultMsg(kCodeNotOurs, "no meta model in " + session_->getFilePath());
+    MetaModelVersion meta;
+    ResultMsg r = readMeta(db, model.modelName, model.modelCode, model.version, meta);
+    if (r.code != 0) return r;
+    hbr::FileIdentity id{meta.modelName, meta.modelCode, meta.version,
+                         model.description.empty() ? meta.description : model.description};
+    r = hbr::ModelSchema::createFile(model.filePath, id, meta, nullptr);
+    if (r.code != 0) return r;
+    return HBRSession::open(model.filePath, session_->getConfigDBPath(), false, out);
+}
+
+ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::string column, double* data,
+                                                    int count, int id) {
+    TablePtr t;
+    ResultMsg r = blobColumn(session_, table, column, t);
+    if (r.code != 0) return r;
+    if (count < 0) return ResultMsg(kCodeRefused, "negative blob count");
+    if (count > 0 && data == nullptr) return ResultMsg(kCodeRefused, "null blob data with a positive count");
+    if (static_cast<size_t>(count) > static_cast<size_t>(INT_MAX) / sizeof(double))
+        return ResultMsg(kCodeRefused, "blob too large");
+    r = session_->beginWrite();
+    if (r.code != 0) return r;
+    std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ?1 WHERE id = ?2";
+    session_->setLastSQL(sql);
+    Statement st;
+    int rc = session_->engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(session_->handle(), rc, sql);
+    st.bindBlob(1, data, static_cast<size_t>(count) * sizeof(double));
+    st.bindInt(2, id);
+    rc = st.step();
+    if (rc != SQLITE_DONE) return hbr::sqliteFailure(session_->handle(), rc, sql);
+    if (sqlite3_changes(session_->handle()) == 0)
+        return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
+    return ResultMsg(0, "");
+}
+
+ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string column, int id, double*& data,
+                                                 int& count) {
+    data = nullptr;
+    count = 0;
+    TablePtr t;
+    ResultMsg r = blobColumn(session_, table, column, t);
+    if (r.code != 0) return r;
+    std::string sql = "SELECT " + hbr::quoteIdent(column) + " FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?1";
+    session_->setLastSQL(sql);
+    Statement st;
+    int rc = session_->engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(session_->handle(), rc, sql);
+    st.bindInt(1, id);
+    rc = st.step();
+    if (rc == SQLITE_DONE) return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
+    if (rc != SQLITE_ROW) return hbr::sqliteFailure(session_->handle(), rc, sql);
+    const void* bytes = sqlite3_column_blob(st.get(), 0);
+    size_t n = static_cast<size_t>(sqlite3_column_bytes(st.get(), 0));
+    if (bytes == nullptr || n == 0) return ResultMsg(0, "");
+    size_t doubles = (n + sizeof(double) - 1) / sizeof(double);  // a ragged tail is zero-padded
+    void* buf = std::calloc(doubles, sizeof(double));
+    if (buf == nullptr) return ResultMsg(kCodeRefused, "out of memory for the blob");
+    std::memcpy(buf, bytes, n);
+    data = static_cast<double*>(buf);
+    count = static_cast<int>(doubles);
+    return ResultMsg(0, "");
+}

@@ -1,0 +1,38 @@
+#include "HBRService.h"
+
+#include "MetaStore.h"
+#include "ModelSchema.h"
+#include "Statement.h"
+
+namespace {
+const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
+}
+
+ResultMsg MetaDataManager::getCurrMaxVersionNoFromDB(int& version, std::string modelName) {
+    if (session_ == nullptr) return kNoSession;
+    int v = 0;
+    ResultMsg r = hbr::MetaStore::maxVersion(session_->handle(), modelName, v);
+    version = r.code == 0 ? v : 0;
+    return r;
+}
+
+ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
+    if (session_ == nullptr) return kNoSession;
+    ResultMsg r = hbr::ModelSchema::validate(model);
+    if (r.code != 0) return r;
+    r = session_->beginWrite();
+    if (r.code != 0) return r;
+    sqlite3* db = session_->handle();
+    // A savepoint keeps a half-written model out of the pending transaction.
+    int rc = hbr::execSql(db, "SAVEPOINT hbr_add_model");
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "adding a model version");
+    r = hbr::MetaStore::addVersion(db, model);
+    if (r.code != 0) hbr::execSql(db, "ROLLBACK TO hbr_add_model");
+    hbr::execSql(db, "RELEASE hbr_add_model");
+    return r;
+}
+
+ResultMsg MetaDataManager::getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out) {
+    if (session_ == nullptr) return kNoSession;
+    return hbr::MetaStore::readVersion(session_->handle(), modelNameOrCode, version, out);
+}

@@ -1,0 +1,52 @@
+// Internal to the service library: turns condition lists and order clauses into
+// SQL with placeholders, after validating every piece against the table.
+//
+//   column     "id" or a column of the table (exact name); empty is refused
+//   operator   trimmed: = <> != < <= > >= like (like in any letter case)
+//   value      'text' (doubled quotes undone) bound as text; a decimal number
+//              bound as integer or real; anything else refused
+//   connector  trimmed "and" / "or" (any letter case) between conditions;
+//              after the last only blanks or nothing
+//   order      trimmed "ASC" / "DESC" (any letter case); columns joined by ","
+//              (blanks around names ignored), each "id" or a column of the
+//              table; ties are broken by ascending id. No clause: id order.
+#pragma once
+
+#include "HBRTypes.h"
+#include "SessionEngine.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace hbr {
+
+struct BoundValue {
+    enum Kind { Int, Real, Text } kind = Text;
+    long long i = 0;
+    double d = 0.0;
+    std::string s;
+};
+
+struct QueryParts {
+    std::string where;    // "" or " WHERE ..."
+    std::string orderBy;  // " ORDER BY ..."
+    std::vector<BoundValue> binds;  // in placeholder order
+};
+
+class QueryBuilder {
+public:
+    static ResultMsg conditions(const TableSchema& table, const std::list<IQueryCondition>& conds,
+                                QueryParts& out);
+    static ResultMsg order(const TableSchema& table, const IOrderClause* order, QueryParts& out);
+
+    // Binds `values` to placeholders first, first + 1, ...
+    static void bind(Statement& st, const std::vector<BoundValue>& values, int first);
+
+    // A condition value: 'quoted text' or a decimal number.
+    static bool parseValue(const std::string& text, BoundValue& out);
+    // A value written into a column of the given type (see addITableData).
+    static ResultMsg columnValue(const ColumnSchema& column, const std::string& text, BoundValue& out);
+};
+
+}  // namespace hbr

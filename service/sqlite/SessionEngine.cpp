@@ -1,0 +1,137 @@
+#include "SessionEngine.h"
+
+#include "StringHelper.h"
+
+namespace hbr {
+
+SessionEngine::~SessionEngine() {
+    for (auto& kv : stmts_) sqlite3_finalize(kv.second);
+}
+
+int SessionEngine::prepare(const std::string& sql, Statement& out) {
+    auto it = stmts_.find(sql);
+    if (it != stmts_.end()) {
+        if (sqlite3_stmt_busy(it->second)) return prepareOwned(db_, sql, out);
+        out = Statement(it->second, false);
+        return SQLITE_OK;
+    }
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rc;
+    }
+    stmts_.emplace(sql, s);
+    out = Statement(s, false);
+    return SQLITE_OK;
+}
+
+bool SessionEngine::isReservedName(const std::string& tableName) {
+    std::string lower = StringHelper::strToLower(tableName);
+    return StringHelper::stringStartWith(lower, "hbr_") || StringHelper::stringStartWith(lower, "sqlite_");
+}
+
+void SessionEngine::checkSchemaVersion() {
+    Statement st;
+    if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return;
+    if (st.step() != SQLITE_ROW) return;
+    long long v = st.columnInt(0);
+    if (v != schemaVersion_) {
+        tables_.clear();
+        schemaVersion_ = v;
+    }
+}
+
+void SessionEngine::forgetSchema() {
+    tables_.clear();
+    schemaVersion_ = -1;
+}
+
+std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, int& rc) {
+    {
+        // Table names match exactly (SQLite itself ignores their letter case).
+        Statement ex;
+        rc = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", ex);
+        if (rc != SQLITE_OK) return nullptr;
+        ex.bindText(1, name);
+        rc = ex.step();
+        if (rc != SQLITE_ROW) {
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            return nullptr;
+        }
+    }
+    Statement st;
+    rc = prepare("SELECT name, type FROM pragma_table_info(?1)", st);
+    if (rc != SQLITE_OK) return nullptr;
+    st.bindText(1, name);
+    auto t = std::make_shared<TableSchema>();
+    t->name = name;
+    std::string select = "SELECT id";
+    while ((rc = st.step()) == SQLITE_ROW) {
+        ColumnSchema c;
+        c.name = st.columnText(0);
+        c.type = typeCodeOfDeclared(st.columnText(1));
+        if (c.name == "id") continue;
+        select += ", ";
+        select += c.type == kColBlob ? std::string("NULL") : quoteIdent(c.name);
+        t->byName.emplace(c.name, static_cast<int>(t->columns.size()));
+        t->columns.push_back(std::move(c));
+    }
+    if (rc != SQLITE_DONE) return nullptr;
+    rc = SQLITE_OK;
+    t->selectSql = select + " FROM " + quoteIdent(name);
+    return t;
+}
+
+std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name, ResultMsg& err) {
+    if (name.empty()) {
+        err = ResultMsg(kCodeRefused, "empty table name");
+        return nullptr;
+    }
+    if (isReservedName(name)) {
+        err = ResultMsg(kCodeRefused, "table reserved for the service: " + name);
+        return nullptr;
+    }
+    checkSchemaVersion();
+    auto it = tables_.find(name);
+    if (it != tables_.end()) return it->second;
+    int rc = SQLITE_OK;
+    auto t = readTable(name, rc);
+    if (!t) {
+        err = rc != SQLITE_OK ? sqliteFailure(db_, rc, "reading the layout of " + name)
+                              : ResultMsg(kCodeNotFound, "no such table: " + name);
+        return nullptr;
+    }
+    tables_.emplace(name, t);
+    return t;
+}
+
+ResultMsg SessionEngine::loadAll() {
+    std::vector<std::string> names;
+    {
+        Statement st;
+        int rc = prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", st);
+        if (rc != SQLITE_OK) return sqliteFailure(db_, rc, "listing tables");
+        while ((rc = st.step()) == SQLITE_ROW) names.push_back(st.columnText(0));
+        if (rc != SQLITE_DONE) return sqliteFailure(db_, rc, "listing tables");
+    }
+    for (const auto& n : names) {
+        if (isReservedName(n)) continue;
+        ResultMsg err;
+        if (!table(n, err)) return err;
+    }
+    return ResultMsg();
+}
+
+int typeCodeOfDeclared(const std::string& declared) {
+    std::string t = StringHelper::strToUpper(declared);
+    if (t.find("INT") != std::string::npos) return kColInteger;
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos)
+        return kColText;
+    if (t.empty() || t.find("BLOB") != std::string::npos) return kColBlob;
+    return kColReal;
+}
+
+}  // namespace hbr

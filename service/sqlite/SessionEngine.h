@@ -1,0 +1,73 @@
+// Internal to the service library: per-connection caches of a session, the
+// table layouts (read from the file's own schema) and the prepared statements.
+#pragma once
+
+#include "HBRService.h"
+#include "Statement.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace hbr {
+
+struct ColumnSchema {
+    std::string name;
+    int type = kColText;  // HBRColType, from the declared column type
+};
+
+// One data table as the file declares it. Column order is the table's own.
+struct TableSchema {
+    std::string name;
+    std::vector<ColumnSchema> columns;
+    std::unordered_map<std::string, int> byName;  // exact column name -> position
+    std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
+
+    int find(const std::string& column) const {
+        auto it = byName.find(column);
+        return it == byName.end() ? -1 : it->second;
+    }
+};
+
+class SessionEngine {
+public:
+    explicit SessionEngine(sqlite3* db) : db_(db) {}
+    ~SessionEngine();
+    SessionEngine(const SessionEngine&) = delete;
+    SessionEngine& operator=(const SessionEngine&) = delete;
+
+    // A cached statement for `sql`; a fresh owned one when the cached one is
+    // in use (a query run from inside another's row callback).
+    int prepare(const std::string& sql, Statement& out);
+
+    // Layout of a data table, or null (with the reason in `err`) when the name
+    // is empty, reserved ("HBR_..." and "sqlite_..." tables are the service's
+    // own) or no such table exists. Re-read after any schema change.
+    // The layout is shared: it stays valid while held, even if the cache is
+    // cleared meanwhile.
+    std::shared_ptr<const TableSchema> table(const std::string& name, ResultMsg& err);
+    // Reads every table's layout now.
+    ResultMsg loadAll();
+    // Forgets the layouts (after this session changed the schema).
+    void forgetSchema();
+
+    static bool isReservedName(const std::string& tableName);
+
+private:
+    void checkSchemaVersion();
+    std::shared_ptr<TableSchema> readTable(const std::string& name, int& rc);
+
+    sqlite3* db_;
+    std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+    std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
+    long long schemaVersion_ = -1;
+};
+
+// Type code of a declared SQLite column type (by SQLite's affinity rules).
+int typeCodeOfDeclared(const std::string& declared);
+
+}  // namespace hbr

@@ -1,0 +1,123 @@
+#include "Statement.h"
+
+#include "HBRService.h"
+#include "StringHelper.h"
+
+#include <charconv>
+#include <utility>
+
+namespace hbr {
+
+Statement::Statement(Statement&& other) noexcept
+    : stmt_(std::exchange(other.stmt_, nullptr)), owned_(other.owned_) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        release();
+        stmt_ = std::exchange(other.stmt_, nullptr);
+        owned_ = other.owned_;
+    }
+    return *this;
+}
+
+void Statement::release() {
+    if (stmt_ == nullptr) return;
+    if (owned_) {
+        sqlite3_finalize(stmt_);
+    } else {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    stmt_ = nullptr;
+}
+
+void Statement::bindInt(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+
+void Statement::bindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+
+void Statement::bindText(int index, const std::string& value) {
+    sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void Statement::bindBlob(int index, const void* data, size_t bytes) {
+    if (bytes == 0)
+        sqlite3_bind_zeroblob(stmt_, index, 0);
+    else
+        sqlite3_bind_blob64(stmt_, index, data, bytes, SQLITE_TRANSIENT);
+}
+
+int Statement::step() { return sqlite3_step(stmt_); }
+
+void Statement::columnText(int col, std::string& out) const {
+    switch (sqlite3_column_type(stmt_, col)) {
+        case SQLITE_INTEGER: {
+            char buf[24];
+            auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_column_int64(stmt_, col));
+            out.assign(buf, r.ptr);
+            break;
+        }
+        case SQLITE_FLOAT:
+            out = StringHelper::doubleTostring(sqlite3_column_double(stmt_, col));
+            break;
+        case SQLITE_NULL:
+            out.clear();
+            break;
+        default: {  // text or blob, byte for byte
+            const void* p = sqlite3_column_blob(stmt_, col);
+            int n = sqlite3_column_bytes(stmt_, col);
+            if (p == nullptr || n <= 0)
+                out.clear();
+            else
+                out.assign(static_cast<const char*>(p), static_cast<size_t>(n));
+        }
+    }
+}
+
+std::string Statement::columnText(int col) const {
+    std::string s;
+    columnText(col, s);
+    return s;
+}
+
+int prepareOwned(sqlite3* db, const std::string& sql, Statement& out) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &s, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rc;
+    }
+    out = Statement(s, true);
+    return SQLITE_OK;
+}
+
+int execSql(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string quoteIdent(const std::string& name) {
+    std::string q;
+    q.reserve(name.size() + 2);
+    q += '"';
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    q += '"';
+    return q;
+}
+
+ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context) {
+    int primary = rc & 0xff;
+    int code = kCodeSQLite;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        code = kCodeBusy;
+    else if (primary == SQLITE_READONLY)
+        code = kCodeReadOnly;
+    else if (primary == SQLITE_NOTADB)
+        code = kCodeNotOurs;
+    std::string text = context + ": ";
+    text += (db != nullptr && sqlite3_errcode(db) == rc) ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return ResultMsg(code, text);
+}
+
+}  // namespace hbr

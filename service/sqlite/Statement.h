@@ -1,0 +1,62 @@
+// Internal to the service library: a prepared SQLite statement with RAII
+// release, and the few helpers every engine source uses.
+#pragma once
+
+#include "HBRTypes.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace hbr {
+
+// A statement borrowed from a session's cache (reset and unbound when released)
+// or owned (finalized when released).
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3_stmt* stmt, bool owned) : stmt_(stmt), owned_(owned) {}
+    ~Statement() { release(); }
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return stmt_; }
+    explicit operator bool() const { return stmt_ != nullptr; }
+
+    // Parameter indexes start at 1. Texts and blobs are bound with their
+    // explicit length (NUL bytes survive) and copied by SQLite.
+    void bindInt(int index, long long value);
+    void bindDouble(int index, double value);
+    void bindText(int index, const std::string& value);
+    void bindBlob(int index, const void* data, size_t bytes);
+
+    int step();  // SQLITE_ROW, SQLITE_DONE or an error code
+
+    long long columnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
+    // Column value as text: integers decimal, reals as StringHelper writes them,
+    // texts and blobs byte for byte, NULL as "".
+    void columnText(int col, std::string& out) const;
+    std::string columnText(int col) const;
+
+private:
+    void release();
+    sqlite3_stmt* stmt_ = nullptr;
+    bool owned_ = false;
+};
+
+// Prepares an owned statement (not cached).
+int prepareOwned(sqlite3* db, const std::string& sql, Statement& out);
+
+// Runs one or more statements without results.
+int execSql(sqlite3* db, const std::string& sql);
+
+// "name" with embedded double quotes doubled: safe as an SQL identifier.
+std::string quoteIdent(const std::string& name);
+
+// Maps a SQLite failure to a service result: busy and locked give kCodeBusy,
+// read-only kCodeReadOnly, not-a-database kCodeNotOurs, the rest kCodeSQLite.
+ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context);
+
+}  // namespace hbr

@@ -1,0 +1,278 @@
+// Finding records through DAOFinder and the typed finders.
+#include "FrameworkFixture.h"
+
+#include "DAOFinder.h"
+#include "FileHelper.h"
+#include "StringHelper.h"
+
+#include <functional>
+
+namespace {
+
+const char* const kItem = "FixtureItemDAO";
+
+class FinderTest : public fixture::DatabaseTest {
+protected:
+    // Stores items with the given (count, ratio, label, panelID, panelIDAgain).
+    void storeItems() {
+        struct Row { int count; double ratio; const char* label; int panel; int panelAgain; };
+        const std::vector<Row> rows = {{1, 0.5, "deck", 3, 4},
+                                       {2, -1.5, "O'Brien", 4, 3},
+                                       {3, 2.25, "web", 3, 3},
+                                       {4, 0.0, "floor", 5, 3}};
+        for (const Row& r : rows) {
+            FixtureItemDAO i;
+            i.count = r.count;
+            i.ratio = r.ratio;
+            i.label = r.label;
+            i.panelID = r.panel;
+            i.panelIDAgain = r.panelAgain;
+            ASSERT_EQ(i.save(0).code, 0);
+            ids.push_back(i.ID);
+        }
+    }
+    std::vector<int> ids;
+};
+
+std::vector<int> countsOf(const std::list<FixtureItemDAO*>& items) {
+    std::vector<int> counts;
+    for (const FixtureItemDAO* i : items) counts.push_back(i->count);
+    return counts;
+}
+
+std::vector<int> countsOf(const std::list<DAO*>& items) {
+    std::vector<int> counts;
+    for (DAO* o : items) counts.push_back(dynamic_cast<FixtureItemDAO&>(*o).count);
+    return counts;
+}
+
+}  // namespace
+
+TEST_F(FinderTest, FindAllAppendsAfterWhatTheListHeld) {
+    storeItems();
+    fixture::OwnedList<FixtureItemDAO> list;
+    auto* a = new FixtureItemDAO();
+    auto* b = new FixtureItemDAO();
+    list.items = {a, b};
+    ASSERT_EQ(FixtureItemDAO::FindAll(list.items).code, 0);
+    ASSERT_EQ(list.items.size(), 6u);
+    EXPECT_EQ(list.items.front(), a);
+    EXPECT_EQ(*std::next(list.items.begin()), b);
+    std::list<FixtureItemDAO*> found(std::next(list.items.begin(), 2), list.items.end());
+    EXPECT_EQ(countsOf(found), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(found.front()->ID, ids[0]);
+    EXPECT_EQ(found.front()->label, "deck");
+}
+
+TEST_F(FinderTest, FindAllFollowsTheOrderClause) {
+    storeItems();
+    const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+        {"ASC", {2, 4, 1, 3}}, {"DESC", {3, 1, 4, 2}}};
+    for (const auto& c : cases) {
+        IOrderClause order;
+        order.order = c.first;
+        order.column = "CRatio_5";
+        fixture::OwnedList<DAO> list;
+        ASSERT_EQ(DAOFinder().findAll(kItem, list.items, &order).code, 0) << c.first;
+        EXPECT_EQ(countsOf(list.items), c.second) << c.first;
+    }
+}
+
+TEST_F(FinderTest, FindByIDReplacesTheOldObject) {
+    storeItems();
+    DAO* out = new FixtureItemDAO();
+    const int liveBefore = LiveCount::live;
+    ASSERT_EQ(DAOFinder().findByID(kItem, ids[2], out).code, 0);
+    std::unique_ptr<DAO> owned(out);
+    EXPECT_EQ(LiveCount::live, liveBefore);  // one deleted, one made
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->ID, ids[2]);
+    EXPECT_EQ(dynamic_cast<FixtureItemDAO&>(*out).label, "web");
+
+    // Nothing stored under the id: the old object is deleted, out is null.
+    ResultMsg r = DAOFinder().findByID(kItem, 999, out);
+    owned.release();
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(LiveCount::live, liveBefore - 1);
+}
+
+TEST_F(FinderTest, TypedFindByIDLeavesThePointerWhenNothingIsFound) {
+    storeItems();
+    FixtureItemDAO mine;
+    FixtureItemDAO* out = &mine;
+    EXPECT_EQ(FixtureItemDAO::FindByID(999, out).code, 0);
+    EXPECT_EQ(out, &mine);
+
+    ASSERT_EQ(FixtureItemDAO::FindByID(ids[1], out).code, 0);
+    std::unique_ptr<FixtureItemDAO> owned(out);
+    ASSERT_NE(out, &mine);
+    EXPECT_EQ(out->label, "O'Brien");
+}
+
+TEST_F(FinderTest, OneAttributeFindsTheStoredColumn) {
+    storeItems();
+    // "_panelID" names "CPanelID_5", the first of its stem in write order.
+    fixture::OwnedList<FixtureItemDAO> byPanel;
+    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel.items).code, 0);
+    EXPECT_EQ(countsOf(byPanel.items), (std::vector<int>{1, 3}));
+
+    // A quoted text value, quotes inside included, matches exactly that text.
+    fixture::OwnedList<FixtureItemDAO> byLabel;
+    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("O'Brien"), byLabel.items).code, 0);
+    EXPECT_EQ(countsOf(byLabel.items), (std::vector<int>{2}));
+    fixture::OwnedList<FixtureItemDAO> injected;
+    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("x' or '1'='1"), injected.items).code, 0);
+    EXPECT_TRUE(injected.items.empty());
+}
+
+TEST_F(FinderTest, ModelTablesUseTheMPrefix) {
+    for (int kind : {1, 2, 2}) {
+        FixtureShapeDAO s;
+        s.kind = kind;
+        s.width = kind * 1.5;
+        ASSERT_EQ(s.save(0).code, 0);
+    }
+    fixture::OwnedList<FixtureShapeDAO> found;
+    ASSERT_EQ(findRecordsByInt<FixtureShapeDAO>("_kind", 2, found.items).code, 0);
+    ASSERT_EQ(found.items.size(), 2u);
+    EXPECT_EQ(found.items.front()->width, 3.0);
+}
+
+TEST_F(FinderTest, ManyAttributesJoinWithAndOrOr) {
+    storeItems();
+    struct Case {
+        const char* what;
+        bool useOr;
+        std::vector<std::string> attributes, ops, values;
+        std::vector<int> counts;
+    };
+    const std::vector<Case> cases = {
+        {"and", false, {"_panelID", "_count"}, {" = ", " = "}, {"3", "3"}, {3}},
+        {"or", true, {"_panelID", "_count"}, {" = ", " = "}, {"5", "2"}, {2, 4}},
+        {"no attribute: every row", false, {}, {}, {}, {1, 2, 3, 4}},
+        {"comparison operators", false, {"_ratio", "_count"}, {" >= ", " < "}, {"0", "4"}, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        fixture::OwnedList<DAO> list;
+        ResultMsg r = c.useOr
+                          ? DAOFinder().findByManyOrAttr(kItem, c.attributes, c.ops, c.values, list.items, nullptr)
+                          : DAOFinder().findByManyAndAttr(kItem, c.attributes, c.ops, c.values, list.items, nullptr);
+        ASSERT_EQ(r.code, 0) << c.what << ": " << r.msg;
+        EXPECT_EQ(countsOf(list.items), c.counts) << c.what;
+    }
+}
+
+TEST_F(FinderTest, UnknownAttributeIsRefusedByTheServiceAndLogged) {
+    storeItems();
+    qemtest::LogCapture log;
+    fixture::OwnedList<DAO> list;
+    ResultMsg r = DAOFinder().findByOneAttr(kItem, "_nothing", "  =  ", "1", list.items, nullptr);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.code, 1);
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_TRUE(log.hasError("T_FixtureItem_5DAOFinder::findByOneAttr()", r.msg));
+}
+
+TEST_F(FinderTest, BadArgumentsRunNoQuery) {
+    storeItems();
+    using Finder = std::function<ResultMsg(std::list<DAO*>&)>;
+    const std::vector<std::pair<const char*, Finder>> cases = {
+        {"empty attribute",
+         [](std::list<DAO*>& l) { return DAOFinder().findByOneAttr(kItem, "", " = ", "1", l, nullptr); }},
+        {"empty attribute among many",
+         [](std::list<DAO*>& l) {
+             return DAOFinder().findByManyAndAttr(kItem, {"_count", ""}, {" = ", " = "}, {"1", "1"}, l, nullptr);
+         }},
+        {"fewer operators",
+         [](std::list<DAO*>& l) {
+             return DAOFinder().findByManyAndAttr(kItem, {"_count", "_ratio"}, {" = "}, {"1", "1"}, l, nullptr);
+         }},
+        {"more values",
+         [](std::list<DAO*>& l) {
+             return DAOFinder().findByManyOrAttr(kItem, {"_count"}, {" = "}, {"1", "2"}, l, nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        qemtest::LogCapture log;
+        fixture::OwnedList<DAO> list;
+        ResultMsg r = c.second(list.items);
+        EXPECT_EQ(r.code, 1) << c.first;
+        EXPECT_NE(r.msg.find(kItem), std::string::npos) << c.first << ": " << r.msg;
+        EXPECT_TRUE(list.items.empty()) << c.first;
+        EXPECT_TRUE(log.lines.empty()) << c.first;
+    }
+}
+
+TEST_F(FinderTest, UnknownClassNameIsAFailureNamingTheClass) {
+    storeItems();
+    fixture::OwnedList<DAO> list;
+    ResultMsg r = DAOFinder().findAll("NoSuchDAO", list.items, nullptr);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.msg.find("NoSuchDAO"), std::string::npos) << r.msg;
+    EXPECT_TRUE(list.items.empty());
+
+    DAO* out = new FixtureItemDAO();
+    r = DAOFinder().findByID("NoSuchDAO", ids[0], out);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(out, nullptr);
+
+    DAO* proto = nullptr;
+    r = DAO::CreateInstancePtr("NoSuchDAO", proto);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(proto, nullptr);
+}
+
+TEST_F(FinderTest, MissingPluginFailsEveryFinder) {
+    storeItems();
+    const std::string empty = dir.file("no-plugin/");
+    ASSERT_EQ(FolderHelper::createDirFolder(empty), 0);
+    fixture::ScopedEnv env("QEM_PLUGIN_DIR", empty);
+    const std::string expected = "获取libQEM_DataCreator.so失败";
+
+    using Finder = std::function<ResultMsg(std::list<DAO*>&)>;
+    const std::vector<std::pair<const char*, Finder>> cases = {
+        {"findAll", [](std::list<DAO*>& l) { return DAOFinder().findAll(kItem, l, nullptr); }},
+        {"findByOneAttr",
+         [](std::list<DAO*>& l) { return DAOFinder().findByOneAttr(kItem, "_count", " = ", "1", l, nullptr); }},
+        {"findByManyAndAttr",
+         [](std::list<DAO*>& l) { return DAOFinder().findByManyAndAttr(kItem, {}, {}, {}, l, nullptr); }},
+        {"findByManyOrAttr",
+         [](std::list<DAO*>& l) { return DAOFinder().findByManyOrAttr(kItem, {}, {}, {}, l, nullptr); }},
+        {"findByID",
+         [this](std::list<DAO*>& l) {
+             DAO* out = nullptr;
+             ResultMsg r = DAOFinder().findByID(kItem, ids[0], out);
+             if (out != nullptr) l.push_back(out);
+             return r;
+         }},
+        {"typed FindAll",
+         [](std::list<DAO*>& l) {
+             std::list<FixtureItemDAO*> typed;
+             ResultMsg r = FixtureItemDAO::FindAll(typed);
+             l.insert(l.end(), typed.begin(), typed.end());
+             return r;
+         }},
+        {"single-row FindAll",
+         [](std::list<DAO*>& l) {
+             FixtureCounterDAO* out = nullptr;
+             ResultMsg r = FixtureCounterDAO::FindAll(out);
+             if (out != nullptr) l.push_back(out);
+             return r;
+         }},
+    };
+    for (const auto& c : cases) {
+        qemtest::LogCapture log;
+        fixture::OwnedList<DAO> list;
+        ResultMsg r = c.second(list.items);
+        EXPECT_EQ(r.code, 1) << c.first;
+        EXPECT_EQ(r.msg, expected) << c.first;
+        EXPECT_TRUE(list.items.empty()) << c.first;
+        EXPECT_TRUE(log.lines.empty()) << c.first;
+    }
+    DAO* proto = nullptr;
+    ResultMsg r = DAO::CreateInstancePtr(kItem, proto);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, expected);
+    EXPECT_EQ(proto, nullptr);
+}

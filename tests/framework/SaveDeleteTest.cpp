@@ -1,0 +1,320 @@
+// Saving and deleting records in a real work database.
+#include "FrameworkFixture.h"
+
+#include "DAOFinder.h"
+#include "FileHelper.h"
+#include "HBRService.h"
+#include "StringHelper.h"
+
+namespace {
+
+const char* const kTable = "T_FixtureItem_5";
+const char* const kNotStored = "待update的DAO的ID，库内不存在，不能更新保存。";
+
+FixtureItemDAO item(const std::string& label, int count = 0) {
+    FixtureItemDAO i;
+    i.label = label;
+    i.count = count;
+    return i;
+}
+
+// Every stored FixtureItemDAO, in id order.
+std::vector<FixtureItemDAO> storedItems() {
+    fixture::OwnedList<FixtureItemDAO> found;
+    EXPECT_EQ(FixtureItemDAO::FindAll(found.items).code, 0);
+    std::vector<FixtureItemDAO> copies;
+    for (FixtureItemDAO* o : found.items) copies.push_back(*o);
+    return copies;
+}
+
+bool hasTimingLine(const qemtest::LogCapture& log) {
+    return log.hasMessagePrefix("time200=:") || log.hasMessagePrefix("time1=:") ||
+           log.hasMessagePrefix(">------------");
+}
+
+class SaveTest : public fixture::DatabaseTest {};
+
+}  // namespace
+
+TEST_F(SaveTest, CommittedInsertTakesTheIdOfTheCommitText) {
+    for (int k = 0; k < 56; ++k) {
+        FixtureItemDAO pending = item("pending", k);
+        ASSERT_EQ(pending.save(1).code, 0);
+        EXPECT_EQ(pending.ID, -1);
+    }
+    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+
+    qemtest::LogCapture log;
+    FixtureItemDAO record = item("57th");
+    ResultMsg r = record.save(0);
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(r.msg, "57");
+    EXPECT_EQ(record.ID, 57);
+
+    // Progress lines in order: RUN, the three timing lines, RUN_END.
+    const std::vector<std::string> order = {"RUN:T_FixtureItem_5::save()", "time200=:", "time1=:",
+                                            ">------------Insert 用时 time200 - time1: ",
+                                            "RUN_END:T_FixtureItem_5::save()"};
+    int last = -1;
+    for (const std::string& prefix : order) {
+        const int at = fixture::messageIndex(log, prefix);
+        EXPECT_GT(at, last) << prefix;
+        last = at;
+    }
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
+}
+
+TEST_F(SaveTest, IdZeroIsInsertedNotUpdated) {
+    FixtureItemDAO record = item("zero");
+    record.ID = 0;
+    ASSERT_EQ(record.save(0).code, 0);
+    EXPECT_GT(record.ID, 0);
+    const auto stored = storedItems();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].ID, record.ID);
+    EXPECT_EQ(stored[0].label, "zero");
+}
+
+TEST_F(SaveTest, CommitOfSeveralInsertsGivesTheLastIdToTheCommittingRecord) {
+    FixtureItemDAO first = item("first");
+    FixtureItemDAO second = item("second");
+    ASSERT_EQ(first.save(1).code, 0);
+    ResultMsg r = second.save(0);
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(DAO::returnMsgToVId(r.msg).size(), 2u);
+    EXPECT_EQ(first.ID, -1);
+
+    const auto stored = storedItems();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].label, "second");
+    EXPECT_EQ(second.ID, stored[1].ID);
+    // A later save of the second record updates its row instead of adding one.
+    second.count = 5;
+    ASSERT_EQ(second.save(0).code, 0);
+    EXPECT_EQ(storedItems().size(), 2u);
+}
+
+TEST_F(SaveTest, StoredRecordIsUpdatedInPlace) {
+    FixtureItemDAO record = item("before", 1);
+    ASSERT_EQ(record.save(0).code, 0);
+    const int id = record.ID;
+
+    qemtest::LogCapture log;
+    record.label = "after";
+    record.ratio = -0.25;
+    ResultMsg r = record.save(0);
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(record.ID, id);
+    EXPECT_TRUE(log.hasMessagePrefix(">------------Update 用时: "));
+    EXPECT_FALSE(log.hasMessagePrefix("time200=:"));
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
+
+    const auto stored = storedItems();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].label, "after");
+    EXPECT_EQ(stored[0].ratio, -0.25);
+
+    // Without commit the update stays pending, visible on the session.
+    record.label = "pending";
+    ASSERT_EQ(record.save(1).code, 0);
+    EXPECT_TRUE(workHasPendingWrites());
+    EXPECT_EQ(storedItems()[0].label, "pending");
+}
+
+TEST_F(SaveTest, UnknownPositiveIdIsRefused) {
+    qemtest::LogCapture log;
+    FixtureItemDAO record = item("ghost");
+    record.ID = 12;
+    ResultMsg r = record.save(0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, kNotStored);
+    EXPECT_EQ(record.ID, 12);
+    EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::save()", kNotStored));
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
+    EXPECT_FALSE(hasTimingLine(log));
+    EXPECT_TRUE(storedItems().empty());
+    EXPECT_FALSE(workHasPendingWrites());
+}
+
+TEST_F(SaveTest, FailedInsertIsReportedAndCommitsNothing) {
+    // The config database as work database has no work-database tables.
+    useConfigAsWorkDB();
+    FixtureTermDAO term;
+    term.cName = "pending";
+    ITableData row;
+    FixtureTermMapper().toTableData(row, &term);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(row, 1).code, 0);
+    ASSERT_TRUE(workHasPendingWrites());
+
+    qemtest::LogCapture log;
+    FixtureItemDAO record = item("nowhere");
+    ResultMsg r = record.save(0);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.code, 1);  // the service's own code
+    EXPECT_EQ(record.ID, -1);
+    EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::insert()"));
+    EXPECT_TRUE(workHasPendingWrites());
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
+}
+
+TEST_F(SaveTest, DelselfClearsTheIdOnlyWhenTheDeleteWorked) {
+    FixtureItemDAO a = item("a");
+    FixtureItemDAO b = item("b");
+    ASSERT_EQ(a.save(0).code, 0);
+    ASSERT_EQ(b.save(0).code, 0);
+
+    qemtest::LogCapture log;
+    ASSERT_EQ(a.delself(0).code, 0);
+    EXPECT_EQ(a.ID, -1);
+    EXPECT_TRUE(log.hasMessagePrefix("RUN:T_FixtureItem_5::delself("));
+    ASSERT_EQ(storedItems().size(), 1u);
+
+    const int bId = b.ID;
+    ASSERT_EQ(b.delself(1).code, 0);
+    EXPECT_EQ(b.ID, -1);
+    EXPECT_TRUE(workHasPendingWrites());
+    EXPECT_TRUE(storedItems().empty());
+
+    // A delete that fails keeps the id and is reported as itself.
+    useConfigAsWorkDB();
+    b.ID = bId;
+    ResultMsg r = b.delself(0);
+    EXPECT_NE(r.code, 0);
+    EXPECT_EQ(b.ID, bId);
+    EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::delself()::commit()", r.msg));
+}
+
+TEST_F(SaveTest, DelAllEmptiesTheTableOnTheNextCommit) {
+    for (const char* label : {"x", "y", "z"}) {
+        FixtureItemDAO record = item(label);
+        ASSERT_EQ(record.save(0).code, 0);
+    }
+    FixtureItemDAO any = item("any");
+    any.ID = 2;
+    ASSERT_EQ(any.delAll(1).code, 0);
+    EXPECT_EQ(any.ID, 2);
+    EXPECT_TRUE(workHasPendingWrites());
+    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+    EXPECT_FALSE(workHasPendingWrites());
+    EXPECT_TRUE(storedItems().empty());
+
+    useConfigAsWorkDB();
+    qemtest::LogCapture log;
+    ResultMsg r = any.delAll(0);
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::delAll()::commit()", r.msg));
+}
+
+TEST_F(SaveTest, SingleRowRecordKeepsOneRowAndAlwaysCommits) {
+    FixtureCounterDAO first;
+    first.value = 1;
+    first.note = "first";
+    ASSERT_EQ(first.save(1).code, 0);
+    EXPECT_GT(first.ID, 0);
+    EXPECT_FALSE(workHasPendingWrites());
+
+    // A pending write of another record is committed along.
+    FixtureItemDAO pending = item("pending");
+    ASSERT_EQ(pending.save(1).code, 0);
+    FixtureCounterDAO second;
+    second.value = 2;
+    second.note = "second";
+    ASSERT_EQ(second.save(1).code, 0);
+    EXPECT_EQ(second.ID, first.ID);
+    EXPECT_FALSE(workHasPendingWrites());
+    EXPECT_EQ(storedItems().size(), 1u);
+
+    fixture::OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
+    ASSERT_EQ(rows.items.size(), 1u);
+    auto* stored = dynamic_cast<FixtureCounterDAO*>(rows.items.front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->value, 2);
+    EXPECT_EQ(stored->note, "second");
+}
+
+TEST_F(SaveTest, SingleRowRecordWithForeignIdOnEmptyTableIsRefused) {
+    FixtureCounterDAO counter;
+    counter.ID = 4;
+    ResultMsg r = counter.save(0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, kNotStored);
+}
+
+TEST_F(SaveTest, SingleRowFindAllHandsOutTheFirstRow) {
+    FixtureCounterDAO* out = nullptr;
+    ASSERT_EQ(FixtureCounterDAO::FindAll(out).code, 0);
+    EXPECT_EQ(out, nullptr);
+
+    // Two rows written past the single-row save.
+    for (int v : {10, 20}) {
+        FixtureCounterDAO c;
+        c.value = v;
+        ASSERT_EQ(c.DAO::save(0).code, 0);
+    }
+    ASSERT_EQ(FixtureCounterDAO::FindAll(out).code, 0);
+    std::unique_ptr<FixtureCounterDAO> owned(out);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->value, 10);
+
+    // The typed finder by id works on the class too.
+    FixtureCounterDAO* byId = nullptr;
+    ASSERT_EQ(FixtureCounterDAO::FindByID(out->ID, byId).code, 0);
+    std::unique_ptr<FixtureCounterDAO> ownedById(byId);
+    ASSERT_NE(byId, nullptr);
+    EXPECT_EQ(byId->value, 10);
+}
+
+TEST_F(SaveTest, SingleRowSaveWritesNothingWhenItsReadFails) {
+    FixtureCounterDAO stored;
+    stored.value = 1;
+    ASSERT_EQ(stored.save(0).code, 0);
+
+    // Without the plug-in the read fails while a write would still work.
+    ResultMsg r;
+    FixtureCounterDAO fresh;
+    fresh.value = 2;
+    {
+        const std::string empty = dir.file("no-plugin/");
+        ASSERT_EQ(FolderHelper::createDirFolder(empty), 0);
+        fixture::ScopedEnv env("QEM_PLUGIN_DIR", empty);
+        r = fresh.save(0);
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, "获取libQEM_DataCreator.so失败");
+    EXPECT_EQ(fresh.ID, -1);
+    EXPECT_FALSE(workHasPendingWrites());
+
+    fixture::OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_EQ(dynamic_cast<FixtureCounterDAO&>(*rows.items.front()).value, 1);
+}
+
+TEST_F(SaveTest, FailedUpdateIsReportedAsItselfAndNotCommitted) {
+    FixtureTermDAO term;
+    term.cName = "before";
+    ASSERT_EQ(term.save(0).code, 0);
+
+    // The config file is open twice once it is the work database as well: a
+    // pending write on the work session makes the config session's update fail.
+    useConfigAsWorkDB();
+    FixtureTermDAO other;
+    ITableData row;
+    FixtureTermMapper().toTableData(row, &other);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(row, 1).code, 0);
+
+    qemtest::LogCapture log;
+    term.cName = "after";
+    ResultMsg r = term.save(0);
+    EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+    EXPECT_TRUE(log.hasError("T_T_FixtureTerm_1DAO::update()", r.msg));
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_T_FixtureTerm_1::save()"));
+
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+    FixtureTermDAO* stored = nullptr;
+    ASSERT_EQ(FixtureTermDAO::FindByID(term.ID, stored).code, 0);
+    std::unique_ptr<FixtureTermDAO> owned(stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->cName, "before");
+}
