@@ -24,6 +24,8 @@
 #include "Mapper.h"
 #include "StringHelper.h"
 
+#include <climits>
+#include <cmath>
 #include <list>
 #include <string>
 #include <vector>
@@ -67,8 +69,37 @@ struct RecordColumn {
     RecordColumn(const char* n, double T::*m) : name(n), type(3), d(m) {}
     RecordColumn(const char* n, std::string T::*m) : name(n), type(2), s(m) {}
 
+    // Carry-over target of the older column of a retyped pair (see below).
+    int T::*carryI = nullptr;
+    double T::*carryD = nullptr;
+
     // Marks a column that finders or parent deletes select on.
     RecordColumn& index() { indexed = true; return *this; }
+
+    // Marks the older column of a quantity whose type changed, kept beside its
+    // newer column of the other type: after a row is read, a non-zero older
+    // value moves into the newer member (an integer exactly, a real truncated
+    // toward zero) and the older member becomes 0. Both are written as they are.
+    RecordColumn& carriedOverTo(double T::*newer) { carryD = newer; return *this; }
+    RecordColumn& carriedOverTo(int T::*newer) { carryI = newer; return *this; }
+
+    void carryOver(T& o) const {
+        if (type == 1 && carryD != nullptr && o.*i != 0) {
+            o.*carryD = o.*i;
+            o.*i = 0;
+        } else if (type == 3 && carryI != nullptr && o.*d != 0.0) {
+            o.*carryI = truncatedToInt(o.*d);
+            o.*d = 0.0;
+        }
+    }
+
+    // Truncation toward zero that saturates at the 32-bit range (NaN gives 0).
+    static int truncatedToInt(double v) {
+        if (std::isnan(v)) return 0;
+        if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+        if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+        return static_cast<int>(v);
+    }
 
     std::string get(const T& o) const {
         if (type == 1) return StringHelper::int2String(o.*i);
@@ -123,7 +154,9 @@ public:
     DAO* toObject(const ITableData& row) override {
         T* o = static_cast<T*>(T::createObject());
         o->ID = StringHelper::string2int(getColumnValue(row, "id"));
-        for (const auto& c : T::schema().columns) c.set(*o, getColumnValue(row, c.name));
+        const auto& cols = T::schema().columns;
+        for (const auto& c : cols) c.set(*o, getColumnValue(row, c.name));
+        for (const auto& c : cols) c.carryOver(*o);
         return o;
     }
 };

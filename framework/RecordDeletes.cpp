@@ -16,10 +16,10 @@ void logFailure(const std::string& location, const ResultMsg& res) {
 }
 
 ResultMsg deleteOn(InstanceDataManager* idm, int daoType, const std::string& table,
-                   const IQueryCondition& condition, bool commit, const std::string& location) {
+                   std::list<IQueryCondition> conditions, bool commit, const std::string& location) {
     HBRSession* session = DAO::sessionOf(idm);
     if (session == nullptr) return DAO::noDatabase(daoType, location);
-    ResultMsg res = idm->deleteITableDataByCondition(table, {condition});
+    ResultMsg res = idm->deleteITableDataByCondition(table, std::move(conditions));
     logFailure(location, res);
     if (commit) {
         ResultMsg committed = session->commit();
@@ -43,15 +43,20 @@ IQueryCondition parentCondition(const std::string& column, int id) {
 
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation) {
+    return deleteRowsMatching(self, {parentCondition(column, id)}, noCommit, operation);
+}
+
+ResultMsg deleteRowsMatching(DAO& self, std::list<IQueryCondition> conditions, int noCommit,
+                             const std::string& operation) {
     std::unique_ptr<Mapper> mapper(self.createMapper());
     if (!mapper) return ResultMsg(1, kNoMapper);
     const std::string location = mapper->tableName + self.GetDAOClassName() + "::" + operation + "()";
-    return deleteOn(self.getIDM(), self.daoType, mapper->tableName, parentCondition(column, id),
+    return deleteOn(self.getIDM(), self.daoType, mapper->tableName, std::move(conditions),
                     noCommit == 0, location);
 }
 
 ResultMsg deleteRowsAndCommit(InstanceDataManager* idm, const std::string& table,
                               const IQueryCondition& condition, bool commit,
                               const std::string& location) {
-    return deleteOn(idm, 2, table, condition, commit, location);
+    return deleteOn(idm, 2, table, {condition}, commit, location);
 }

@@ -9,6 +9,7 @@
 
 #include "DAO.h"
 
+#include <list>
 #include <string>
 
 class InstanceDataManager;
@@ -27,6 +28,11 @@ IQueryCondition parentCondition(const std::string& column, int id);
 //  - a failed delete is what is returned, also when the commit after it works.
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation);
+
+// The same delete under several conditions, given as the service takes them
+// (column, operator, value, connector); `self` is neither read nor changed.
+ResultMsg deleteRowsMatching(DAO& self, std::list<IQueryCondition> conditions, int noCommit,
+                             const std::string& operation);
 
 // The same delete for static operations that have no record object: on the
 // work database's manager `idm` (null when none is open) and `table`.

@@ -13,6 +13,7 @@
 #include "Record.h"
 #include "StringHelper.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
@@ -49,7 +50,8 @@ std::string zeroOf(int type) {
 
 // A value for every column, none equal to another or to a default: integers
 // at both ends of the 32-bit range, reals that need every digit, texts with
-// quote, separators and Chinese characters.
+// quote, separators and Chinese characters. The older column of a retyped
+// pair holds zero, which the reader leaves where it is.
 ColumnValues distinctValues(const CatalogueEntry& e) {
     static const double reals[] = {0.1 + 0.2, 1e-300, -1.7976931348623157e308, 2.2250738585072014e-308,
                                    123456.78901234567, -2.5e-10, 1.0 / 3.0};
@@ -58,7 +60,9 @@ ColumnValues distinctValues(const CatalogueEntry& e) {
     for (size_t k = 0; k < e.columns.size(); ++k) {
         const auto& [column, type] = e.columns[k];
         std::string v;
-        if (type == 1) {
+        if (std::find(e.carriedOver.begin(), e.carriedOver.end(), column) != e.carriedOver.end()) {
+            v = zeroOf(type);
+        } else if (type == 1) {
             if (ints == 0) v = StringHelper::int2String(INT_MAX);
             else if (ints == 1) v = StringHelper::int2String(INT_MIN);
             else v = StringHelper::int2String((ints % 2 ? -1 : 1) * (1000003 * ints + 7));
