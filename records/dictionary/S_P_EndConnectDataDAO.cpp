@@ -1,5 +1,7 @@
 #include "S_P_EndConnectDataDAO.h"
 
+#include "AttributeDeletes.h"
+
 QEM_COLUMNS(S_P_EndConnectDataDAO, S_P_EndConnectDataMapper, "T_S_P_EndConnectData_24",
     col("CCode_24", &S_P_EndConnectDataDAO::code),
     col("CDescribe_24", &S_P_EndConnectDataDAO::describe),
@@ -15,4 +17,8 @@ QEM_COLUMNS(S_P_EndConnectDataDAO, S_P_EndConnectDataMapper, "T_S_P_EndConnectDa
 
 ResultMsg S_P_EndConnectDataDAO::FindByType(int type, std::list<S_P_EndConnectDataDAO*>& out) {
     return findRecordsByInt<S_P_EndConnectDataDAO>("_type", type, out);
+}
+
+ResultMsg S_P_EndConnectDataDAO::delAllByType(int type, int noCommit) {
+    return deleteRowsByAttributes(*this, {{"CType_26", type}}, noCommit, "delAllByType");
 }

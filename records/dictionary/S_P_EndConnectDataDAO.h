@@ -22,6 +22,8 @@ public:
     S_P_EndConnectDataDAO() { name = ""; }
     QEM_RECORD(S_P_EndConnectDataDAO)
     static ResultMsg FindByType(int type, std::list<S_P_EndConnectDataDAO*>& out);
+    // Deletes every stored end-connection type of `type`; this object is left as it is.
+    ResultMsg delAllByType(int type, int noCommit);
 };
 
 QEM_MAPPER(S_P_EndConnectDataMapper, S_P_EndConnectDataDAO, subDBMapper)

@@ -49,19 +49,7 @@ const qemtest::IntFinderCase kFinders[] = {
     QEMTEST_INT_FINDER(Tyk_DeckLoad_Section_Distributed_LoadDAO, FindBySecion_ID, "CSecion_ID_37"),
 };
 
-class FpsoFindersTest : public qemtest::WorkDBTest,
-                        public ::testing::WithParamInterface<qemtest::IntFinderCase> {};
-
-TEST_P(FpsoFindersTest, RowsWithTheValueAreFoundOthersNot) {
-    qemtest::expectSelectsOwnColumnOnly(GetParam());
-}
-
-TEST_P(FpsoFindersTest, WithoutAWorkDatabaseCodeOneAndNoObjects) {
-    qemtest::expectFailsWithoutWorkDatabase(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(TankAndFpso, FpsoFindersTest, ::testing::ValuesIn(kFinders),
-                         qemtest::finderCaseName);
+QEMTEST_INT_FINDER_SUITE(FpsoFindersTest, TankAndFpso, kFinders);
 
 class FpsoRecordsTest : public qemtest::WorkDBTest {};
 

@@ -31,19 +31,7 @@ const qemtest::IntFinderCase kFinders[] = {
     QEMTEST_INT_FINDER(D2_TransHoleDAO, FindByTransPanelID, "CTransPanelID_65"),
 };
 
-class SectionFindersTest : public qemtest::WorkDBTest,
-                           public ::testing::WithParamInterface<qemtest::IntFinderCase> {};
-
-TEST_P(SectionFindersTest, RowsWithTheValueAreFoundOthersNot) {
-    qemtest::expectSelectsOwnColumnOnly(GetParam());
-}
-
-TEST_P(SectionFindersTest, WithoutAWorkDatabaseCodeOneAndNoObjects) {
-    qemtest::expectFailsWithoutWorkDatabase(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, SectionFindersTest, ::testing::ValuesIn(kFinders),
-                         qemtest::finderCaseName);
+QEMTEST_INT_FINDER_SUITE(SectionFindersTest, Members, kFinders);
 
 class SectionFinderListTest : public qemtest::WorkDBTest {};
 

@@ -4,7 +4,7 @@
 //   const qemtest::IntFinderCase kFinders[] = {
 //       QEMTEST_INT_FINDER(D2_LongPlateDAO, FindByPanelID, "CPanelID_27"),
 //   };
-//   TEST_P(MyFindersTest, OwnColumnOnly) { qemtest::expectSelectsOwnColumnOnly(GetParam()); }
+//   QEMTEST_INT_FINDER_SUITE(MyFindersTest, Members, kFinders);
 #pragma once
 
 #include "RecordTestSupport.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <ostream>
 #include <set>
 #include <string>
@@ -40,20 +41,39 @@ inline std::string finderCaseName(const ::testing::TestParamInfo<IntFinderCase>&
     return std::string(p.param.className) + "_" + p.param.finder;
 }
 
-#define QEMTEST_INT_FINDER(Class, Finder, Column)                         \
-    qemtest::IntFinderCase {                                              \
-        #Class, #Finder, Column, [](int value) {                          \
-            qemtest::OwnedList<Class> out;                                \
-            qemtest::FinderResult f;                                      \
-            f.result = Class::Finder(value, out.items);                   \
-            for (Class* o : out.items) {                                  \
-                EXPECT_EQ(#Class, o->GetDAOClassName());                  \
-                f.ids.insert(o->ID);                                      \
-            }                                                             \
-            f.count = out.items.size();                                   \
-            return f;                                                     \
-        }                                                                 \
+// What `Finder` put into `items` (which it must not have held before).
+template <class T>
+FinderResult finderResult(const char* className, ResultMsg result, const std::list<T*>& items) {
+    FinderResult f;
+    f.result = result;
+    for (T* o : items) {
+        EXPECT_EQ(className, o->GetDAOClassName());
+        f.ids.insert(o->ID);
     }
+    f.count = items.size();
+    return f;
+}
+
+#define QEMTEST_INT_FINDER(Class, Finder, Column)                                        \
+    qemtest::IntFinderCase {                                                             \
+        #Class, #Finder, Column, [](int value) {                                         \
+            qemtest::OwnedList<Class> out;                                               \
+            return qemtest::finderResult(#Class, Class::Finder(value, out.items), out.items); \
+        }                                                                                \
+    }
+
+// A parameterised suite over `cases` (an array of IntFinderCase) with the two
+// checks below, instantiated under `Prefix`.
+#define QEMTEST_INT_FINDER_SUITE(Suite, Prefix, cases)                                   \
+    class Suite : public qemtest::WorkDBTest,                                            \
+                  public ::testing::WithParamInterface<qemtest::IntFinderCase> {};       \
+    TEST_P(Suite, RowsWithTheValueAreFoundOthersNot) {                                   \
+        qemtest::expectSelectsOwnColumnOnly(GetParam());                                 \
+    }                                                                                    \
+    TEST_P(Suite, WithoutAWorkDatabaseCodeOneAndNoObjects) {                             \
+        qemtest::expectFailsWithoutWorkDatabase(GetParam());                             \
+    }                                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Prefix, Suite, ::testing::ValuesIn(cases), qemtest::finderCaseName)
 
 // Two rows with 7 in the finder's column and one with 8, every other integer
 // column holding 7 (a finder on the wrong column finds the row of 8 too):
