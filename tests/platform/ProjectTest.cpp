@@ -201,6 +201,26 @@ TEST_F(ProjectTest, OpenOfAFileWithTwoProjectRowsKeepsOne) {
     EXPECT_EQ(stored->folderPath, p.folderPath);
 }
 
+TEST_F(ProjectTest, ProjectFolderIsAbsoluteAndNormalised) {
+    struct Case {
+        std::string folder, name, expected;
+    };
+    const std::vector<Case> cases = {
+        {"  ", "Named", top + "Named/"},        // blank: the default top folder + the name
+        {"rel/x", "P", dir.path() + "rel/x/"},  // relative to the working directory
+        {"/abs//y/../z", "P", "/abs/z/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ProjectDAO p;
+        p.folderPath = c.folder;
+        p.name = c.name;
+        p.projectFileName = "f.VRLP";
+        EXPECT_EQ(p.projectFilePath(), c.expected + "f.VRLP");
+        EXPECT_EQ(p.folderPath, c.expected);
+    }
+}
+
 TEST_F(ProjectTest, NewProjectReportsDashesForVersions) {
     ProjectDAO p;
     std::string a, b;
