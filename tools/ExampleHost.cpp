@@ -20,6 +20,7 @@
 #include "FileHelper.h"
 #include "HarboraNew.h"
 #include "ProjectDAO.h"
+#include "StringHelper.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -166,7 +168,13 @@ int run(const std::string& config) {
 
     ResultMsg backup = reopened.backupProjectFile();
     check("back up the project", backup);
-    std::cout << "backup written:   " << backup.msg << "\n";
+    // Backup names end in a time stamp that sorts in time order: the last is the newest.
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(reopened.folderPath, names);
+    std::string newest;
+    for (const std::string& n : names)
+        if (StringHelper::stringEndWith(n, ".vrlpBackup")) newest = n;
+    std::cout << "backup written:   " << reopened.folderPath << newest << "\n";
     std::cout << "done.\n";
     return 0;
 }
