@@ -1,23 +1,18 @@
 #include "AttributeDeletes.h"
 
 #include "RecordDeletes.h"
-#include "StringHelper.h"
 
-std::vector<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns) {
-    std::vector<IQueryCondition> conditions;
-    for (const auto& [column, value] : columns) {
-        IQueryCondition c;
-        c.column = column;
-        c.op = " = ";
-        c.value = StringHelper::int2String(value);
-        if (!conditions.empty()) conditions.back().connector = " and ";
-        conditions.push_back(std::move(c));
+std::list<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns) {
+    std::list<IQueryCondition> conditions;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const bool last = k + 1 == columns.size();
+        conditions.push_back(intCondition(columns[k].first, " = ", columns[k].second, last ? "" : " and "));
     }
     return conditions;
 }
 
 ResultMsg deleteRowsByAttributes(DAO& self, const std::vector<std::pair<std::string, int>>& columns,
                                  int noCommit, const std::string& operation) {
-    std::vector<IQueryCondition> conditions = attributeConditions(columns);
-    return deleteRowsMatching(self, {conditions.begin(), conditions.end()}, noCommit, operation);
+    return deleteRowsMatching(self, attributeConditions(columns), noCommit,
+                              self.GetDAOClassName() + "::" + operation + "()");
 }

@@ -29,10 +29,18 @@ IQueryCondition parentCondition(const std::string& column, int id);
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation);
 
-// The same delete under several conditions, given as the service takes them
-// (column, operator, value, connector); `self` is neither read nor changed.
-ResultMsg deleteRowsMatching(DAO& self, std::list<IQueryCondition> conditions, int noCommit,
-                             const std::string& operation);
+// The general form behind the owner deletes: the rows of `self`'s table (in
+// the database of its getIDM) that match `conditions`, joined by their own
+// connectors. Commit and results as deleteRowsWhere. Failures are logged
+// under the table name directly followed by `locationAfterTable`
+// ("SectionChildDAO::delAllBySectionID()"); with `logFailures` false only a
+// missing database is.
+ResultMsg deleteRowsMatching(DAO& self, const std::list<IQueryCondition>& conditions, int noCommit,
+                             const std::string& locationAfterTable, bool logFailures = true);
+
+// `column` `op` `value` with `connector`, the value an integer in decimal.
+IQueryCondition intCondition(const std::string& column, const std::string& op, int value,
+                             const std::string& connector);
 
 // The same delete for static operations that have no record object: on the
 // work database's manager `idm` (null when none is open) and `table`.

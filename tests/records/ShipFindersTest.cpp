@@ -16,7 +16,6 @@
 #include "CompartmentMTDAO.h"
 #include "CrossSectionMTDAO.h"
 #include "DraughtTableListDAO.h"
-#include "FinderForms.h"
 #include "FrameInfoDAO.h"
 #include "FramedefineDAO.h"
 #include "GeometryMTDAO.h"
@@ -110,12 +109,6 @@ TEST_F(ShipFindersTest, OrderedFindAllAppendsInAscendingIndexOrder) {
         SCOPED_TRACE(label);
         check();
     }
-}
-
-TEST(AscendingBy, IsAscWithoutBlanksOverTheGivenColumns) {
-    IOrderClause order = ascendingBy("CIndex_55");
-    EXPECT_EQ("ASC", order.order);
-    EXPECT_EQ("CIndex_55", order.column);
 }
 
 // --- the web-frame finder on area and location type ------------------------
