@@ -2,17 +2,18 @@
 
 #include "RecordDeletes.h"
 
-std::list<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns) {
-    std::list<IQueryCondition> conditions;
-    for (size_t k = 0; k < columns.size(); ++k) {
-        const bool last = k + 1 == columns.size();
-        conditions.push_back(intCondition(columns[k].first, " = ", columns[k].second, last ? "" : " and "));
+std::vector<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns) {
+    std::vector<IQueryCondition> conditions;
+    for (const auto& [column, value] : columns) {
+        if (!conditions.empty()) conditions.back().connector = " and ";
+        conditions.push_back(intCondition(column, " = ", value, ""));
     }
     return conditions;
 }
 
 ResultMsg deleteRowsByAttributes(DAO& self, const std::vector<std::pair<std::string, int>>& columns,
                                  int noCommit, const std::string& operation) {
-    return deleteRowsMatching(self, attributeConditions(columns), noCommit,
+    std::vector<IQueryCondition> conditions = attributeConditions(columns);
+    return deleteRowsMatching(self, {conditions.begin(), conditions.end()}, noCommit,
                               self.GetDAOClassName() + "::" + operation + "()");
 }

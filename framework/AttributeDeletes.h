@@ -11,7 +11,6 @@
 
 #include "DAO.h"
 
-#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +18,7 @@
 // The conditions of an attribute delete: per stored column, in the order
 // given, `column` " = " the value in decimal, joined by " and " (the last
 // condition has no connector).
-std::list<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns);
+std::vector<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns);
 
 // Deletes the rows of `self`'s table that match every condition of
 // attributeConditions(columns); `self` itself is neither read nor changed.

@@ -169,11 +169,15 @@ public:                                                           \
     Mapper* createMapper() override;                              \
     std::string GetDAOClassName() override;
 
+// A record with FindAll into a list and no FindByID.
+#define QEM_LIST_RECORD(Class)                                    \
+    QEM_RECORD_CORE(Class)                                        \
+    static ResultMsg FindAll(std::list<Class*>& out);
+
 // The standard record: FindByID and FindAll into a list.
 #define QEM_RECORD(Class)                                         \
-    QEM_RECORD_CORE(Class)                                        \
-    static ResultMsg FindByID(int id, Class*& out);               \
-    static ResultMsg FindAll(std::list<Class*>& out);
+    QEM_LIST_RECORD(Class)                                        \
+    static ResultMsg FindByID(int id, Class*& out);
 
 // The named mapper of a record class.
 #define QEM_MAPPER(MapperClass, Class, Base)                      \
@@ -198,10 +202,14 @@ public:                                                           \
 #define QEM_FIND_BY_ID(Class) \
     ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); }
 
+// FindAll into a list.
+#define QEM_FIND_ALL(Class) \
+    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+
 // The standard finders of QEM_RECORD.
 #define QEM_STANDARD_FINDERS(Class) \
     QEM_FIND_BY_ID(Class)           \
-    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+    QEM_FIND_ALL(Class)
 
 // A record declared with QEM_RECORD_CORE (no finders of its own).
 #define QEM_COLUMNS_CORE(Class, MapperClass, Table, ...) \
@@ -211,6 +219,11 @@ public:                                                           \
 #define QEM_COLUMNS(Class, MapperClass, Table, ...)             \
     QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
     QEM_STANDARD_FINDERS(Class)
+
+// A record declared with QEM_LIST_RECORD.
+#define QEM_LIST_COLUMNS(Class, MapperClass, Table, ...)        \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
+    QEM_FIND_ALL(Class)
 
 // Typed finder helpers (defined in RecordFinders.h).
 #include "RecordFinders.h"

@@ -2,7 +2,8 @@
 // class is registered, a new record writes exactly the listed columns with
 // their type codes in the listed order under the listed table, its name and
 // defaults are as listed, and distinct values in every column come back
-// unchanged from a project file through the plug-in's finders.
+// unchanged through the plug-in's finders from a project file (config-database
+// classes: from the test's copy of the config database).
 #include "Catalogue.h"
 #include "RecordTestSupport.h"
 
@@ -137,14 +138,17 @@ TEST_P(CatalogueTest, EveryColumnRoundTripsThroughAProjectFile) {
     ASSERT_EQ(0, saved.code) << saved.msg;
     ASSERT_GT(record->ID, 0);
 
-    if (record->daoType == 2) {
+    // Work-database classes land in the project file, config-database ones
+    // in the test's copy of the config database.
+    if (record->daoType == 2 || record->daoType == 0) {
         std::vector<std::string> columns;
         std::vector<std::string> types;
         for (const auto& [column, type] : e.columns) {
             columns.push_back(column);
             types.push_back(type == 1 ? "integer" : type == 3 ? "real" : "text");
         }
-        EXPECT_EQ(types, committedTypes(e.tableName, columns, record->ID));
+        EXPECT_EQ(types, committedTypes(e.tableName, columns, record->ID,
+                                        record->daoType == 0 ? configPath : workFile));
     }
 
     DAO* found = nullptr;

@@ -6,7 +6,6 @@
 #include "DAOFinder.h"
 #include "WebFrameTableDAO.h"
 
-#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,8 +40,7 @@ protected:
 };
 
 TEST(AttributeConditions, AreEqualitiesJoinedByAndWithNoConnectorAfterTheLast) {
-    const std::list<IQueryCondition> listed = attributeConditions({{"CAreaType_33", 2}, {"CLocationType_33", -1}});
-    const std::vector<IQueryCondition> two(listed.begin(), listed.end());
+    const std::vector<IQueryCondition> two = attributeConditions({{"CAreaType_33", 2}, {"CLocationType_33", -1}});
     ASSERT_EQ(2u, two.size());
     EXPECT_EQ("CAreaType_33", two[0].column);
     EXPECT_EQ(" = ", two[0].op);
@@ -53,10 +51,10 @@ TEST(AttributeConditions, AreEqualitiesJoinedByAndWithNoConnectorAfterTheLast) {
     EXPECT_EQ("-1", two[1].value);
     EXPECT_EQ("", two[1].connector);
 
-    const std::list<IQueryCondition> one = attributeConditions({{"CType_26", 4}});
+    const std::vector<IQueryCondition> one = attributeConditions({{"CType_26", 4}});
     ASSERT_EQ(1u, one.size());
-    EXPECT_EQ("4", one.front().value);
-    EXPECT_EQ("", one.front().connector);
+    EXPECT_EQ("4", one[0].value);
+    EXPECT_EQ("", one[0].connector);
 }
 
 TEST_F(ShipTypeDeleteTest, DeletesTheZonesOfBothTypesOnly) {

@@ -113,8 +113,9 @@ int WorkDBTest::committedCount(const std::string& table, const std::string& wher
 }
 
 std::vector<std::string> WorkDBTest::committedTypes(const std::string& table,
-                                                    const std::vector<std::string>& columns, int id) {
-    RawDB raw(workFile);
+                                                    const std::vector<std::string>& columns, int id,
+                                                    const std::string& file) {
+    RawDB raw(file.empty() ? workFile : file);
     std::vector<std::string> out;
     for (const std::string& c : columns) {
         std::string sql = "SELECT typeof(\"" + c + "\") FROM \"" + table + "\" WHERE id = ?";

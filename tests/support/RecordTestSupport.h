@@ -62,9 +62,11 @@ protected:
     // What a connection of its own sees committed in the work file.
     int committedCount(const std::string& table, const std::string& where = "");
     // The SQLite storage type ("integer", "real", "text") of each column of
-    // committed row `id`, in the order asked.
+    // committed row `id`, in the order asked, in `file` (the work file when
+    // empty).
     std::vector<std::string> committedTypes(const std::string& table,
-                                            const std::vector<std::string>& columns, int id);
+                                            const std::vector<std::string>& columns, int id,
+                                            const std::string& file = "");
 
     std::string workFile;
 };
