@@ -1,6 +1,6 @@
 #include "BCBHFrDefTableDAO.h"
 
-#include "FinderForms.h"
+#include "OrderedFinders.h"
 
 QEM_COLUMNS_CORE(BCBHFrDefTableDAO, BCBHFrDefTableMapper, "T_BCBHFrDefTable_33",
     col("CCBHD_33", &BCBHFrDefTableDAO::cBHD),
@@ -28,5 +28,5 @@ QEM_COLUMNS_CORE(BCBHFrDefTableDAO, BCBHFrDefTableMapper, "T_BCBHFrDefTable_33",
 QEM_FIND_BY_ID(BCBHFrDefTableDAO)
 
 ResultMsg BCBHFrDefTableDAO::FindAll(std::list<BCBHFrDefTableDAO*>& out) {
-    return findAllRecordsAscending<BCBHFrDefTableDAO>("CIndex_55", out);
+    return findAllAscending<BCBHFrDefTableDAO>("CIndex_55", out);
 }

@@ -1,6 +1,6 @@
 #include "BLocalTableDAO.h"
 
-#include "FinderForms.h"
+#include "OrderedFinders.h"
 
 QEM_COLUMNS_CORE(BLocalTableDAO, BLocalTableMapper, "T_BLocalTable_4",
     col("CCurrentState_35", &BLocalTableDAO::currentState),
@@ -18,5 +18,5 @@ QEM_COLUMNS_CORE(BLocalTableDAO, BLocalTableMapper, "T_BLocalTable_4",
 QEM_FIND_BY_ID(BLocalTableDAO)
 
 ResultMsg BLocalTableDAO::FindAll(std::list<BLocalTableDAO*>& out) {
-    return findAllRecordsAscending<BLocalTableDAO>("CIndex_55", out);
+    return findAllAscending<BLocalTableDAO>("CIndex_55", out);
 }

@@ -1,6 +1,6 @@
 #include "BhdFrDefTableDAO.h"
 
-#include "FinderForms.h"
+#include "OrderedFinders.h"
 
 QEM_COLUMNS_CORE(BhdFrDefTableDAO, BhdFrDefTableMapper, "T_BhdFrDefTable_1",
     col("CCurrentState_35", &BhdFrDefTableDAO::currentState),
@@ -38,5 +38,5 @@ QEM_COLUMNS_CORE(BhdFrDefTableDAO, BhdFrDefTableMapper, "T_BhdFrDefTable_1",
 QEM_FIND_BY_ID(BhdFrDefTableDAO)
 
 ResultMsg BhdFrDefTableDAO::FindAll(std::list<BhdFrDefTableDAO*>& out) {
-    return findAllRecordsAscending<BhdFrDefTableDAO>("CIndex_55", out);
+    return findAllAscending<BhdFrDefTableDAO>("CIndex_55", out);
 }

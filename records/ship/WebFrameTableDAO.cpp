@@ -1,7 +1,7 @@
 #include "WebFrameTableDAO.h"
 
 #include "AttributeDeletes.h"
-#include "FinderForms.h"
+#include "IntAttributeFinders.h"
 
 QEM_COLUMNS(WebFrameTableDAO, WebFrameTableMapper, "T_WebFrameTable_33",
     col("CAreaType_33", &WebFrameTableDAO::areaType).index(),

@@ -1,9 +1,7 @@
-// Two finder forms that several record families share, on top of
-// RecordFinders.h. Each record class names its finder in one line:
+// The finder on several integer attributes at once: the records whose
+// attributes all equal the given values. Each record class names its finder
+// in one line:
 //
-//   ResultMsg BLocalTableDAO::FindAll(std::list<BLocalTableDAO*>& out) {
-//       return findAllRecordsAscending<BLocalTableDAO>("CIndex_55", out);
-//   }
 //   ResultMsg WebFrameTableDAO::FindByType(int areaType, int locationType,
 //                                          std::list<WebFrameTableDAO*>& out) {
 //       return findRecordsByInts<WebFrameTableDAO>({{"_areaType", areaType},
@@ -13,23 +11,13 @@
 
 #include "RecordFinders.h"
 
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The order clause of the ordered FindAll: "ASC" (no blanks) over the stored
-// column names `columns` (comma-separated).
-IOrderClause ascendingBy(const std::string& columns);
-
-// Every record of T, appended in ascending order of `columns`.
-template <class T>
-ResultMsg findAllRecordsAscending(const std::string& columns, std::list<T*>& out) {
-    IOrderClause order = ascendingBy(columns);
-    return findAllRecords<T>(out, &order);
-}
-
-// The records of T whose integer attributes ("_" + member name) all equal
-// the given values: operator " = ", conditions joined by " and ".
+// Attributes are "_" + member name; operator " = " (one blank on each side,
+// unlike the one-attribute finders' "  =  "), conditions joined by " and ".
 template <class T>
 ResultMsg findRecordsByInts(const std::vector<std::pair<std::string, int>>& attributes,
                             std::list<T*>& out) {
