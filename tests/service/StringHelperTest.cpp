@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <locale>
 #include <sstream>
-#include <regex>
 
 namespace {
 
@@ -136,18 +135,28 @@ TEST(StringHelperTest, TrimCaseAndSearch) {
     EXPECT_EQ(r, "a_xx_xx");
 }
 
+// Whether `text` has the shape of `pattern`, where '9' stands for any digit.
+bool hasShape(const std::string& text, const std::string& pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const bool digit = text[k] >= '0' && text[k] <= '9';
+        if (pattern[k] == '9' ? !digit : text[k] != pattern[k]) return false;
+    }
+    return true;
+}
+
 TEST(StringHelperTest, TimeStamps) {
     std::string two = StringHelper::currTimeStr(2);
-    EXPECT_TRUE(std::regex_match(two, std::regex(R"(\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2})"))) << two;
+    EXPECT_TRUE(hasShape(two, "9999-99-99-99-99-99")) << two;
     std::vector<std::string> pieces = StringHelper::splitString(two, "-");
     ASSERT_EQ(pieces.size(), 6u);
     EXPECT_GE(StringHelper::string2int(pieces[0]), 2024);
 
     std::string plain = StringHelper::currTimeStr(0);
-    EXPECT_TRUE(std::regex_match(plain, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << plain;
+    EXPECT_TRUE(hasShape(plain, "9999-99-99 99:99:99")) << plain;
 
     std::string prev = StringHelper::currTimeStr(4);
-    EXPECT_TRUE(std::regex_match(prev, std::regex(R"(\d{17})"))) << prev;
+    EXPECT_TRUE(hasShape(prev, std::string(17, '9'))) << prev;
     for (int i = 0; i < 20; ++i) {
         std::string next = StringHelper::currTimeStr(4);
         EXPECT_GE(next, prev);
