@@ -369,3 +369,45 @@ TEST_F(SaveTest, AFailedUpdateOrDeleteIsTheResultAndTheCommitStillRuns) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].label, "stored");
 }
+
+TEST_F(SaveTest, AFailedCommitIsLoggedWithTheStatementBeforeIt) {
+    FixtureItemDAO stored = item("stored");
+    ASSERT_EQ(stored.save(0).code, 0);
+
+    struct Case {
+        const char* what;
+        int id;                 // of the record saved
+        const char* location;   // of the error line
+        const char* statement;  // the statement text logged after it starts so
+    };
+    const Case cases[] = {
+        {"insert", -1, "T_FixtureItem_5DAO::insert()::commit()", "SQL: INSERT"},
+        {"update", stored.ID, "T_FixtureItem_5DAO::update()::commit()", "SQL: SELECT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureItemDAO record = item("locked out");
+        record.ID = c.id;
+        qemtest::LogCapture log;
+        ResultMsg r;
+        {
+            qemtest::ReadLock reader(workPath);  // the commit fails busy
+            r = record.save(0);
+        }
+        EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+        EXPECT_EQ(record.ID, c.id);
+        ASSERT_EQ(log.errorCount(c.location), 1);
+        size_t error = 0;
+        while (log.lines[error].kind != LogLine::Error) ++error;
+        EXPECT_EQ(log.lines[error].text, r.msg);
+        ASSERT_LT(error + 1, log.lines.size());
+        const LogLine& sql = log.lines[error + 1];
+        EXPECT_EQ(sql.kind, LogLine::Message);
+        EXPECT_EQ(sql.text.rfind(c.statement, 0), 0u) << sql.text;
+        EXPECT_NE(sql.text.find(kTable), std::string::npos) << sql.text;
+        EXPECT_EQ(log.lines.back().text, "RUN_END:T_FixtureItem_5::save()");
+        EXPECT_TRUE(workHasPendingWrites());
+        ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+    }
+    EXPECT_EQ(storedItems()[0].label, "stored");
+}
