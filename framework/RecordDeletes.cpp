@@ -22,13 +22,12 @@ ResultMsg deleteOn(InstanceDataManager* idm, int daoType, const std::string& tab
     HBRSession* session = DAO::sessionOf(idm);
     if (session == nullptr) return DAO::noDatabase(daoType, location);
     ResultMsg res = idm->deleteITableDataByCondition(table, conditions);
-    if (logFailures) logFailure(location, res);
     if (commit) {
         ResultMsg committed = session->commit();
-        if (logFailures) logFailure(location, committed);
         // A failed delete stays the result: the commit's success must not hide it.
         if (res.code == 0) res = committed;
     }
+    if (logFailures) logFailure(location, res);  // one line: the result
     return res;
 }
 

@@ -21,8 +21,8 @@ IQueryCondition parentCondition(const std::string& column, int id);
 // Deletes the rows of `self`'s table (taken from its mapper, in the database
 // of its getIDM) whose `column` equals `id`; `self` itself is neither read nor
 // changed. With `noCommit` 0 the session is committed afterwards, whatever the
-// delete reported. Failures are logged under the table name followed by
-// "<Class>::<operation>()".
+// delete reported. A failed result is logged (one line, the result's text)
+// under the table name followed by "<Class>::<operation>()".
 //  - no mapper: code 1, "createMapper失败", nothing logged, nothing deleted;
 //  - database not open: code 1 naming it, logged, nothing touched;
 //  - a failed delete is what is returned, also when the commit after it works.

@@ -25,6 +25,9 @@ ResultMsg commitAll(ResultMsg& workCommit) {
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     workCommit = session != nullptr ? session->commit() : ResultMsg();
     const ResultMsg all = HarboraNew::updateCommit();
+    // A work commit that failed and left its writes pending is tried again by
+    // updateCommit; when that fails as well, its sum already counts it once.
+    if (workCommit.code != 0 && session->hasPendingWrites()) return all;
     return ResultMsg(workCommit.code + all.code, workCommit.msg);
 }
 

@@ -27,7 +27,8 @@
 //     does not stop the batch; the first failure is the result.
 //  4. With `noCommit` 0 the work session is committed, then
 //     HarboraNew::updateCommit commits the other sessions. The result is the
-//     sum of the codes with the work commit's text (unless a save failed).
+//     sum of the codes with the work commit's text (unless a save failed); a
+//     failed work commit that updateCommit tries again and fails counts once.
 //     When the work commit succeeded, the k records whose insert succeeded get
 //     the last k ids of its text, in list order (earlier ids belong to inserts
 //     left pending before the batch); stored records keep their ids. Fewer

@@ -119,6 +119,27 @@ TEST_F(SectionChildTest, AFailedDeleteIsReportedAndLoggedThoughTheCommitWorks) {
     expectTableB();
 }
 
+TEST_F(SectionChildTest, WhenDeleteAndCommitFailTheDeletesFailureIsLoggedOnce) {
+    alterWorkFile(std::string("DROP TABLE \"") + kTableA + "\"");
+    qemtest::saveRecord("D2_SectionDAO", {}, 1);  // a pending write for the commit
+    FixtureChildDAO self(kTableA);
+    LogCapture log;
+    ResultMsg deleted, r;
+    {
+        qemtest::ReadLock reader(workFile);  // the commit fails busy
+        deleted = self.delAllBySectionID(3, 1);
+        r = self.delAllBySectionID(3, 0);
+    }
+    EXPECT_NE(0, r.code);
+    EXPECT_EQ(deleted.code, r.code);
+    EXPECT_EQ(deleted.msg, r.msg);
+    EXPECT_TRUE(workPending());
+    EXPECT_EQ(2, log.errorCount(kLocationA));  // one line per call
+    EXPECT_TRUE(log.hasError(kLocationA, r.msg));
+    ASSERT_EQ(0, HarboraNew::updateCommit().code);
+    EXPECT_EQ(1, committedCount("T_D2_Section_14"));
+}
+
 TEST_F(SectionChildTest, TheBaseHasNoMapperAndTouchesNothing) {
     SectionChildDAO base;
     EXPECT_EQ(2, base.daoType);

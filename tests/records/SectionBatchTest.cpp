@@ -310,6 +310,25 @@ TEST_F(SectionBatchIdsTest, TooFewIdsInTheCommitHandNoneOut) {
     EXPECT_EQ(3, committedCount("T_Csr_Tools_Pillar_2"));
 }
 
+TEST_F(SectionBatchIdsTest, AFailedWorkCommitIsReportedAsUpdateCommitReportsItAndHandsOutNoId) {
+    D2_SectionDAO section;
+    ASSERT_EQ(0, section.save(0).code);
+    Csr_Tools_PillarDAO a, b;
+    ResultMsg res;
+    {
+        qemtest::ReadLock reader(workFile);  // the work commit fails busy
+        res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
+    }
+    EXPECT_EQ(kCodeBusy, res.code) << res.msg;  // counted once
+    EXPECT_FALSE(res.msg.empty());
+    EXPECT_EQ(-1, a.ID);
+    EXPECT_EQ(-1, b.ID);
+    HBRSession* work = HarboraNew::getCurrentWorkDBIDM()->getPSession();
+    EXPECT_TRUE(work->hasPendingWrites());
+    ASSERT_EQ(0, work->rollback().code);
+    EXPECT_EQ(0, committedCount("T_Csr_Tools_Pillar_2"));
+}
+
 namespace {
 
 // A connection of the test's own on a file.

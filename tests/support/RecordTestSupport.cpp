@@ -89,6 +89,23 @@ std::string columnOf(DAO& record, const std::string& column) {
     return "";
 }
 
+void execOnFile(const std::string& path, const std::string& sql) { RawDB(path).exec(sql); }
+
+ReadLock::ReadLock(const std::string& path) {
+    const bool held = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                                   nullptr) == SQLITE_OK;
+    if (!held) {
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot hold a read transaction on " + path);
+    }
+}
+
+ReadLock::~ReadLock() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+}
+
 void WorkDBTest::SetUp() {
     FacadeTest::SetUp();
     workFile = openNewWorkFile("work.VRLP");
@@ -96,7 +113,7 @@ void WorkDBTest::SetUp() {
 
 void WorkDBTest::alterWorkFile(const std::string& sql) {
     ASSERT_EQ(0, HarboraNew::setCurrentWorkDB("", 1).code);
-    RawDB(workFile).exec(sql);
+    execOnFile(workFile, sql);
     ResultMsg reopened = HarboraNew::setCurrentWorkDB(workFile, 0);
     ASSERT_EQ(0, reopened.code) << reopened.msg;
 }

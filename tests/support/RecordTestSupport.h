@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3;
+
 namespace qemtest {
 
 // Deletes every object of a finder's list when it goes.
@@ -49,6 +51,22 @@ int saveRecord(const std::string& className, const std::map<std::string, std::st
 ColumnValues columnsOf(DAO& record);
 // The value of one column as the mapper writes it ("" when there is none).
 std::string columnOf(DAO& record, const std::string& column);
+
+// Runs `sql` on the file through a connection of the test's own.
+void execOnFile(const std::string& path, const std::string& sql);
+
+// A connection of the test's own holding a read transaction on a file while
+// it lives: a commit of writes pending on that file fails busy meanwhile.
+class ReadLock {
+public:
+    explicit ReadLock(const std::string& path);
+    ~ReadLock();
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 // The facade up on a copy of the build's config database in the test's folder,
 // and a new project file of the newest "M_ProjectData" model as the current
