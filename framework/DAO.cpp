@@ -31,11 +31,13 @@ std::list<IQueryCondition> idCondition(int id) {
     return {c};
 }
 
-// Commits the session of `idm` after a successful write unless `noCommit` is
-// set; a failed write is returned as it is, uncommitted.
+// Commits the session of `idm` after a write unless `noCommit` is set, also
+// when the write failed (other pending writes of the session go with it). A
+// failed write stays the result: the commit's success must not hide it.
 ResultMsg commitUnless(int noCommit, InstanceDataManager& idm, ResultMsg written) {
-    if (written.code != 0 || noCommit != 0) return written;
-    return idm.getPSession()->commit();
+    if (noCommit != 0) return written;
+    ResultMsg committed = idm.getPSession()->commit();
+    return written.code != 0 ? written : committed;
 }
 
 // Map-data key of a column: "_" + the column name less its first character
@@ -86,24 +88,21 @@ ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const ITableData& row
     return result;
 }
 
-// Update half of DAO::save, after the stored row has been found. A failed
-// update is returned uncommitted.
+// Update half of DAO::save, after the stored row has been found. The commit
+// runs whatever the update reported; a failed update stays the result.
 ResultMsg updateRow(InstanceDataManager& idm, const ITableData& row,
                     const std::list<IQueryCondition>& conds, const std::string& table, int noCommit) {
     HBRSession* session = idm.getPSession();
     const std::string sql = session->getLastSQL();
-    ResultMsg result = idm.updateITableData(row, conds);
-    if (result.code != 0) {
-        logger()->appendError(table + "DAO::update()", result.msg);
-        return result;
-    }
-    if (noCommit != 0) return result;
-    result = session->commit();
-    if (result.code != 0) {
-        logger()->appendError(table + "DAO::update()::commit()", result.msg);
+    const ResultMsg updated = idm.updateITableData(row, conds);
+    if (updated.code != 0) logger()->appendError(table + "DAO::update()", updated.msg);
+    if (noCommit != 0) return updated;
+    const ResultMsg committed = session->commit();
+    if (committed.code != 0) {
+        logger()->appendError(table + "DAO::update()::commit()", committed.msg);
         logger()->appendMsg("SQL: " + sql);
     }
-    return result;
+    return updated.code != 0 ? updated : committed;
 }
 
 // The row a save fills: in the state of a new ITableData (colCount -1, every

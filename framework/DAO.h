@@ -19,6 +19,13 @@ public:
 
     DAO() = default;
     // Virtual slots, in this order, in every record class.
+    //
+    // save, delself and delAll commit the session of the record's database
+    // unless `noCommit` is non-zero. A failed write is the result, never the
+    // commit's success after it; a failed insert is not committed (a commit
+    // would hand this record another row's id), a failed update or delete is
+    // (the session's other pending writes go with it). A committed insert
+    // takes the last id of the commit text: its own insert is the latest.
     virtual ~DAO();
     virtual ResultMsg save(int noCommit);
     virtual ResultMsg delself(int noCommit);

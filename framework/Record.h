@@ -24,6 +24,8 @@
 #include "Mapper.h"
 #include "StringHelper.h"
 
+#include <climits>
+#include <cmath>
 #include <list>
 #include <string>
 #include <vector>
@@ -67,8 +69,37 @@ struct RecordColumn {
     RecordColumn(const char* n, double T::*m) : name(n), type(3), d(m) {}
     RecordColumn(const char* n, std::string T::*m) : name(n), type(2), s(m) {}
 
+    // Carry-over target of the older column of a retyped pair (see below).
+    int T::*carryI = nullptr;
+    double T::*carryD = nullptr;
+
     // Marks a column that finders or parent deletes select on.
     RecordColumn& index() { indexed = true; return *this; }
+
+    // Marks the older column of a quantity whose type changed, kept beside its
+    // newer column of the other type: after a row is read, a non-zero older
+    // value moves into the newer member (an integer exactly, a real truncated
+    // toward zero) and the older member becomes 0. Both are written as they are.
+    RecordColumn& carriedOverTo(double T::*newer) { carryD = newer; return *this; }
+    RecordColumn& carriedOverTo(int T::*newer) { carryI = newer; return *this; }
+
+    void carryOver(T& o) const {
+        if (type == 1 && carryD != nullptr && o.*i != 0) {
+            o.*carryD = o.*i;
+            o.*i = 0;
+        } else if (type == 3 && carryI != nullptr && o.*d != 0.0) {
+            o.*carryI = truncatedToInt(o.*d);
+            o.*d = 0.0;
+        }
+    }
+
+    // Truncation toward zero that saturates at the 32-bit range (NaN gives 0).
+    static int truncatedToInt(double v) {
+        if (std::isnan(v)) return 0;
+        if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+        if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+        return static_cast<int>(v);
+    }
 
     std::string get(const T& o) const {
         if (type == 1) return StringHelper::int2String(o.*i);
@@ -123,7 +154,9 @@ public:
     DAO* toObject(const ITableData& row) override {
         T* o = static_cast<T*>(T::createObject());
         o->ID = StringHelper::string2int(getColumnValue(row, "id"));
-        for (const auto& c : T::schema().columns) c.set(*o, getColumnValue(row, c.name));
+        const auto& cols = T::schema().columns;
+        for (const auto& c : cols) c.set(*o, getColumnValue(row, c.name));
+        for (const auto& c : cols) c.carryOver(*o);
         return o;
     }
 };
@@ -136,11 +169,15 @@ public:                                                           \
     Mapper* createMapper() override;                              \
     std::string GetDAOClassName() override;
 
+// A record with FindAll into a list and no FindByID.
+#define QEM_LIST_RECORD(Class)                                    \
+    QEM_RECORD_CORE(Class)                                        \
+    static ResultMsg FindAll(std::list<Class*>& out);
+
 // The standard record: FindByID and FindAll into a list.
 #define QEM_RECORD(Class)                                         \
-    QEM_RECORD_CORE(Class)                                        \
-    static ResultMsg FindByID(int id, Class*& out);               \
-    static ResultMsg FindAll(std::list<Class*>& out);
+    QEM_LIST_RECORD(Class)                                        \
+    static ResultMsg FindByID(int id, Class*& out);
 
 // The named mapper of a record class.
 #define QEM_MAPPER(MapperClass, Class, Base)                      \
@@ -165,10 +202,14 @@ public:                                                           \
 #define QEM_FIND_BY_ID(Class) \
     ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); }
 
+// FindAll into a list.
+#define QEM_FIND_ALL(Class) \
+    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+
 // The standard finders of QEM_RECORD.
 #define QEM_STANDARD_FINDERS(Class) \
     QEM_FIND_BY_ID(Class)           \
-    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+    QEM_FIND_ALL(Class)
 
 // A record declared with QEM_RECORD_CORE (no finders of its own).
 #define QEM_COLUMNS_CORE(Class, MapperClass, Table, ...) \
@@ -178,6 +219,11 @@ public:                                                           \
 #define QEM_COLUMNS(Class, MapperClass, Table, ...)             \
     QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
     QEM_STANDARD_FINDERS(Class)
+
+// A record declared with QEM_LIST_RECORD.
+#define QEM_LIST_COLUMNS(Class, MapperClass, Table, ...)        \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
+    QEM_FIND_ALL(Class)
 
 // Typed finder helpers (defined in RecordFinders.h).
 #include "RecordFinders.h"

@@ -11,60 +11,58 @@ namespace {
 
 const char* const kNoMapper = "createMapper失败";
 
-// The database a record class keeps its table in, by daoType.
-std::string notOpenText(int daoType) {
-    switch (daoType) {
-        case 0: return "配置数据库未打开";
-        case 1: return "项目管理数据库未打开";
-        default: return "当前工作数据库未打开";
-    }
-}
-
 void logFailure(const std::string& location, const ResultMsg& res) {
     if (res.code != 0) HBRService::GetLogger()->appendError(location, res.msg);
 }
 
-ResultMsg deleteOn(InstanceDataManager* idm, const std::string& table, const IQueryCondition& condition,
-                   bool commit, const std::string& location, const std::string& notOpen) {
-    HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
-    if (session == nullptr) {
-        ResultMsg res(1, notOpen);
-        logFailure(location, res);
-        return res;
-    }
-    ResultMsg res = idm->deleteITableDataByCondition(table, {condition});
-    logFailure(location, res);
+// `logFailures` false: only a missing database is logged.
+ResultMsg deleteOn(InstanceDataManager* idm, int daoType, const std::string& table,
+                   const std::list<IQueryCondition>& conditions, bool commit,
+                   const std::string& location, bool logFailures) {
+    HBRSession* session = DAO::sessionOf(idm);
+    if (session == nullptr) return DAO::noDatabase(daoType, location);
+    ResultMsg res = idm->deleteITableDataByCondition(table, conditions);
     if (commit) {
         ResultMsg committed = session->commit();
-        logFailure(location, committed);
         // A failed delete stays the result: the commit's success must not hide it.
         if (res.code == 0) res = committed;
     }
+    if (logFailures) logFailure(location, res);  // one line: the result
     return res;
 }
 
 }  // namespace
 
-IQueryCondition parentCondition(const std::string& column, int id) {
+IQueryCondition intCondition(const std::string& column, const std::string& op, int value,
+                             const std::string& connector) {
     IQueryCondition c;
     c.column = column;
-    c.op = " = ";
-    c.value = StringHelper::int2String(id);
-    c.connector = "  ";
+    c.op = op;
+    c.value = StringHelper::int2String(value);
+    c.connector = connector;
     return c;
+}
+
+IQueryCondition parentCondition(const std::string& column, int id) {
+    return intCondition(column, " = ", id, "  ");
 }
 
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation) {
+    return deleteRowsMatching(self, {parentCondition(column, id)}, noCommit,
+                              self.GetDAOClassName() + "::" + operation + "()");
+}
+
+ResultMsg deleteRowsMatching(DAO& self, const std::list<IQueryCondition>& conditions, int noCommit,
+                             const std::string& locationAfterTable, bool logFailures) {
     std::unique_ptr<Mapper> mapper(self.createMapper());
     if (!mapper) return ResultMsg(1, kNoMapper);
-    const std::string location = mapper->tableName + self.GetDAOClassName() + "::" + operation + "()";
-    return deleteOn(self.getIDM(), mapper->tableName, parentCondition(column, id), noCommit == 0,
-                    location, notOpenText(self.daoType));
+    return deleteOn(self.getIDM(), self.daoType, mapper->tableName, conditions, noCommit == 0,
+                    mapper->tableName + locationAfterTable, logFailures);
 }
 
 ResultMsg deleteRowsAndCommit(InstanceDataManager* idm, const std::string& table,
                               const IQueryCondition& condition, bool commit,
                               const std::string& location) {
-    return deleteOn(idm, table, condition, commit, location, notOpenText(2));
+    return deleteOn(idm, 2, table, {condition}, commit, location, true);
 }

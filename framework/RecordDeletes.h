@@ -9,6 +9,7 @@
 
 #include "DAO.h"
 
+#include <list>
 #include <string>
 
 class InstanceDataManager;
@@ -19,13 +20,27 @@ IQueryCondition parentCondition(const std::string& column, int id);
 
 // Deletes the rows of `self`'s table (taken from its mapper, in the database
 // of its getIDM) whose `column` equals `id`; `self` itself is neither read nor
-// changed. With `noCommit` 0 the session is committed afterwards. Failures are
-// logged under the table name followed by "<Class>::<operation>()".
+// changed. With `noCommit` 0 the session is committed afterwards, whatever the
+// delete reported. A failed result is logged (one line, the result's text)
+// under the table name followed by "<Class>::<operation>()".
 //  - no mapper: code 1, "createMapper失败", nothing logged, nothing deleted;
 //  - database not open: code 1 naming it, logged, nothing touched;
 //  - a failed delete is what is returned, also when the commit after it works.
 ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCommit,
                           const std::string& operation);
+
+// The general form behind the owner deletes: the rows of `self`'s table (in
+// the database of its getIDM) that match `conditions`, joined by their own
+// connectors. Commit and results as deleteRowsWhere. Failures are logged
+// under the table name directly followed by `locationAfterTable`
+// ("SectionChildDAO::delAllBySectionID()"); with `logFailures` false only a
+// missing database is.
+ResultMsg deleteRowsMatching(DAO& self, const std::list<IQueryCondition>& conditions, int noCommit,
+                             const std::string& locationAfterTable, bool logFailures = true);
+
+// `column` `op` `value` with `connector`, the value an integer in decimal.
+IQueryCondition intCondition(const std::string& column, const std::string& op, int value,
+                             const std::string& connector);
 
 // The same delete for static operations that have no record object: on the
 // work database's manager `idm` (null when none is open) and `table`.

@@ -96,3 +96,11 @@ ResultMsg findRecordsByMany(std::vector<std::string> attributes, std::vector<std
 // A text value for a like or equality condition: enclosed in single quotes,
 // quotes inside doubled, so that the value cannot change the query.
 std::string quotedText(const std::string& value);
+
+// Text-pattern finder: the rows whose text column matches `pattern` under
+// "  like  ". The pattern goes in as quotedText makes it: no wildcard is
+// added, and "%" and "_" in it keep their like meaning.
+template <class T>
+ResultMsg findRecordsLike(const std::string& attribute, const std::string& pattern, std::list<T*>& out) {
+    return findRecordsBy<T>(attribute, "  like  ", quotedText(pattern), out);
+}

@@ -259,6 +259,8 @@ ResultMsg HarboraNew::setCurrHBRConfigDB(std::string path) {
     _spCurrHBRConfigIDM = instance;
     _spCurrHBRConfigMDM = metaOwner.release();
     sessionOwner.release();  // now owned by the config data manager
+    // Sessions opened from now on upgrade against the config database in use.
+    _spCurrService->setConfigDBPath(path);
     return r;
 }
 

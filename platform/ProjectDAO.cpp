@@ -318,7 +318,7 @@ ResultMsg ProjectDAO::backupProjectFile() {
         logger()->appendError("ProjectDAO::backupProjectFile()", fail.msg);
         return fail;
     }
-    ResultMsg result(0, backup);
+    ResultMsg result;
 
     std::vector<std::string> names;
     FolderHelper::FilesInFolder(folder, names);

@@ -18,7 +18,7 @@ std::string refusal(const char* prefix, const TaskDAO& t) {
     if (t.name.empty()) return p + "任务名不能为空。";
     if (t.folderPath.empty()) return p + "任务文件夹路径不能为空。";
     if (t.taskFileName.empty()) return p + "任务文件名不能为空。";
-    if (t.name.find('\0') != std::string::npos) return p + "任务名无效：" + t.name;
+    if (!pathrules::isSingleComponent(t.name)) return p + "任务名无效：" + t.name;
     if (!pathrules::isSingleComponent(t.taskFileName)) return p + "任务文件名无效：" + t.taskFileName;
     return "";
 }
@@ -26,9 +26,11 @@ std::string refusal(const char* prefix, const TaskDAO& t) {
 
 ResultMsg TaskDAO::create() {
     ID = -1;  // a new task file holds no task row: always insert
+    // Each member is trimmed only once the ones before it passed.
     StringHelper::TrimSpace(name);
     if (name.empty()) return ResultMsg(1, std::string(kCreate) + "任务名不能为空。");
     StringHelper::TrimSpace(folderPath);
+    if (folderPath.empty()) return ResultMsg(1, std::string(kCreate) + "任务文件夹路径不能为空。");
     StringHelper::TrimSpace(taskFileName);
     std::string refused = refusal(kCreate, *this);
     if (!refused.empty()) return ResultMsg(1, refused);

@@ -13,7 +13,8 @@ public:
     QEM_RECORD_CORE(TaskDAO)
 
     // Creates the task folder and file, makes the file the current work
-    // database and stores the task row. Refusals change nothing on disk.
+    // database and stores the task row. The task name and the file name must
+    // be single path components. Refusals change nothing on disk.
     ResultMsg create();
     // Opens an existing task file as the current work database and stores the
     // task name in its row.

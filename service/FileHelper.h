@@ -8,15 +8,20 @@
 
 class FileHelper {
 public:
+    // The answers of the int calls below are 0 on success, otherwise a service
+    // code (HBRService.h): kCodeNotFound (no source), kCodeExists (target
+    // there already), kCodeIO, and for database copies kCodeBusy / kCodeNotOurs
+    // / kCodeSQLite. Copies are written to a temporary name beside `to` and
+    // published without replacing anything; a failed copy leaves nothing.
     static bool isFileExists(std::string path);  // a regular file
-    // Plain byte copy to `to` (refuses an existing target); 0 on success.
+    // Plain byte copy to `to` (refuses an existing target).
     static int copyFile(std::string from, std::string to);
-    // Consistent copy of a SQLite database file through the backup API, written
-    // to a temporary name beside `to` and renamed; refuses an existing target.
-    // Only committed data is copied, even while a session on `from` has pending
-    // writes. 0 on success.
+    // Consistent copy of a SQLite database file through the backup API;
+    // refuses an existing target. Only committed data is copied, even while a
+    // session on `from` has pending writes.
     static int copyDatabaseFile(std::string from, std::string to);
-    static int delFile(std::string path);  // 0 on success
+    // Removes a file (or a symlink); a folder is refused.
+    static int delFile(std::string path);
 };
 
 class FolderHelper {
@@ -25,14 +30,17 @@ public:
     // 0 created, 1 was there already, -1 failed. Creates missing parents.
     static int createDirFolder(std::string path);
     // Recursive deletion. Refuses "", "/", relative paths and paths holding a
-    // ".." component (returns -1); never follows symlinks. 0 on success.
+    // ".." component (returns -1); never follows symlinks (a symlink given is
+    // removed itself). 0 on success and for a path that is not there; -1 for a
+    // regular file or a failure.
     static int DelDir(std::string path);
     // Collapses repeated "/" and ends the path with one "/"; "" stays "".
     static void folderPathStrNormalize(std::string& path);
-    // Bare names of the regular files in a folder, sorted by name.
+    // Bare names of the regular files in a folder, sorted by name (byte
+    // order). `names` is cleared first; 0, or -1 when the folder cannot be read.
     static int FilesInFolder(std::string path, std::vector<std::string>& names);
-    // Paths of all sub-folders below a folder (recursive, symlinks not
-    // followed), sorted by path.
+    // Paths (`path` joined with the names) of all sub-folders below a folder,
+    // recursive, symlinks not followed, sorted by path. Cleared first; 0 or -1.
     static int SubFolderPathsR(std::string path, std::vector<std::string>& folders);
 };
 

@@ -21,6 +21,11 @@
 //                    indexed 0/1): columns in write order
 // Models are looked up by name, then by code ("PD" finds "M_ProjectData").
 //
+// Model versions: a name, a version > 0, tables with non-empty unique names
+// (letter case ignored, as SQLite does; not "HBR_..." or "sqlite_..."), each
+// with at most 79 columns (a row holds "id" and 79 more) of unique names, none
+// "id", types 1-4.
+//
 // Data tables: id INTEGER PRIMARY KEY AUTOINCREMENT (ids are never reused),
 // then the model's columns: INTEGER NOT NULL DEFAULT 0, TEXT NOT NULL DEFAULT
 // '', REAL NOT NULL DEFAULT 0.0, BLOB (NULL until a blob is stored). Columns
@@ -234,14 +239,14 @@ public:
     ResultMsg getMNormalColInnerNameByName(std::string table, std::string name,
                                            std::string& storedName);
 
-    // Adds the missing tables and columns of version N of this file's model
-    // (read from the config database), in one transaction. Refuses N <= 0, a
-    // downgrade, or a model unknown to the config database; N equal to the
-    // file's version changes nothing.
-    // The manager's modelName must be the file's model name or code. The
-    // upgrade commits its own transaction and is refused while the session
-    // has pending writes. The meta model is read from the config database
-    // whose path the session got from its service.
+    // Adds the missing tables, columns and indexes of version N of this file's
+    // model, read from the config database whose path the session got from its
+    // service; existing tables and columns are never changed or dropped. One
+    // transaction, committed by the upgrade itself; a failed upgrade leaves the
+    // file as it was. Refuses N <= 0, a downgrade, a manager whose modelName is
+    // neither the file's model name nor its code, a version the config database
+    // does not know, and a session with pending writes. N equal to the file's
+    // version changes nothing (code 0).
     ResultMsg upgradeVersion(int version);
     // Reads the layout of every table of the file; sets metaDataCacheExists.
     ResultMsg initialMetaDataCache();
@@ -272,10 +277,11 @@ private:
 
 class MetaDataManager : public dataManager {
 public:
-    // Newest version of the model (looked up by name, then by code); > 0 when known.
+    // Newest version of the model (looked up by name, then by code); > 0 when
+    // known, else 0 with kCodeNotFound.
     ResultMsg getCurrMaxVersionNoFromDB(int& version, std::string modelName);
     // Writes one model version into the meta model (pending until commit).
-    // Refuses an invalid model (see the table rules above), a version already
+    // Refuses an invalid model (see "Model versions" at the top), a version already
     // recorded (kCodeExists), and a code that differs from the model's recorded
     // code or that belongs to another model.
     ResultMsg addModelVersion(const MetaModelVersion& model);

@@ -8,14 +8,19 @@
 // working directory) receives the project-management database and the
 // project. The config database is HBR_CONFIG_DB, else the one built beside
 // this program (../HBRConfig.hbr), else "./HBRConfig.hbr".
+#include "Csr_PsmBuckleDAO.h"
+#include "Csr_Tools_PillarDAO.h"
+#include "D2_HatchCoamDAO.h"
 #include "D2_LongHoleDAO.h"
 #include "D2_LongPanelDAO.h"
 #include "D2_LongPlateDAO.h"
 #include "D2_LongStiffenerDAO.h"
+#include "D2_Para_DataDAO.h"
 #include "D2_SectionDAO.h"
 #include "FileHelper.h"
 #include "HarboraNew.h"
 #include "ProjectDAO.h"
+#include "StringHelper.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +28,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -98,6 +104,30 @@ int run(const std::string& config) {
     std::cout << "section model:    section " << section.ID << ", panel " << panel.ID
               << ", 2 plates, 1 stiffener, 1 hole\n";
 
+    // A parametric hatch coaming under its generic header, with its panel list.
+    D2_Para_DataDAO para;
+    para.sectionID = section.ID;
+    para.description = "hatch coaming";
+    check("save the parametric header", para.save(0));
+    D2_HatchCoamDAO coaming;
+    coaming.sectionID = section.ID;
+    coaming.paraID = para.ID;
+    coaming.h_co = 1800.0;
+    check("store the coaming's panel ids", coaming.savePanelIDs({panel.ID, panel.ID + 1}));
+    std::cout << "parametric:       hatch coaming " << coaming.ID << " (para " << para.ID
+              << "), panel ids \"" << coaming.panelIDs << "\"\n";
+
+    // CSR checks under the section, added in one batch each with one commit.
+    Csr_Tools_PillarDAO pillarA, pillarB;
+    pillarA.b_f = 200.0;
+    pillarB.b_f = 250.0;
+    check("add the pillar checks", section.addCsr_Tools_PillarDAO({&pillarA, &pillarB}, 0));
+    Csr_PsmBuckleDAO buckle;
+    buckle.l_bdg = 4.2;
+    check("add the buckling check", section.addCsr_PsmBuckleDAO({&buckle}, 0));
+    std::cout << "CSR checks:       pillars " << pillarA.ID << " and " << pillarB.ID << ", buckling "
+              << buckle.ID << " under section " << section.ID << "\n";
+
     // Close, reopen and read back.
     check("close the project", HarboraNew::setCurrentWorkDB("", 1));
     ProjectDAO reopened;
@@ -115,19 +145,36 @@ int run(const std::string& config) {
     check("find the stiffeners", D2_LongStiffenerDAO::FindByPanelID(panel.ID, stiffeners.items));
     Owned<D2_LongHoleDAO> holes;
     check("find the holes", D2_LongHoleDAO::FindByLongPanelID(panel.ID, holes.items));
+    Owned<D2_HatchCoamDAO> coamings;
+    check("find the coamings", D2_HatchCoamDAO::FindByParaID(para.ID, coamings.items));
+    Owned<Csr_Tools_PillarDAO> pillars;
+    check("list the pillar checks", section.getCsr_Tools_PillarDAOList(pillars.items));
+    Owned<Csr_PsmBuckleDAO> buckles;
+    check("list the buckling checks", section.getCsr_PsmBuckleDAOList(buckles.items));
+    std::list<int> coamingPanels;
+    if (!coamings.items.empty()) coamings.items.front()->getPanelIDs(coamingPanels);
     if (sections.items.size() != 1 || panels.items.size() != 1 || plates.items.size() != 2 ||
-        stiffeners.items.size() != 1 || holes.items.size() != 1)
+        stiffeners.items.size() != 1 || holes.items.size() != 1 || coamingPanels.size() != 2 ||
+        pillars.items.size() != 2 || buckles.items.size() != 1)
         throw Failure{"read the model back", {1, "the records read back differ from those stored"}};
     std::cout << "reopened:         " << reopened.name << ", created " << reopened.createYear << "-" << reopened.createMonth << "-"
               << reopened.createDay << ", opened " << reopened.openTime
               << "; read back " << sections.items.size() << " section, " << panels.items.size()
               << " panel, " << plates.items.size() << " plates (" << plates.items.front()->thickness
               << " and " << plates.items.back()->thickness << " mm), " << stiffeners.items.size()
-              << " stiffener, " << holes.items.size() << " hole\n";
+              << " stiffener, " << holes.items.size() << " hole, a coaming with " << coamingPanels.size()
+              << " panel ids, " << pillars.items.size() << " pillar and " << buckles.items.size()
+              << " buckling checks\n";
 
     ResultMsg backup = reopened.backupProjectFile();
     check("back up the project", backup);
-    std::cout << "backup written:   " << backup.msg << "\n";
+    // Backup names end in a time stamp that sorts in time order: the last is the newest.
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(reopened.folderPath, names);
+    std::string newest;
+    for (const std::string& n : names)
+        if (StringHelper::stringEndWith(n, ".vrlpBackup")) newest = n;
+    std::cout << "backup written:   " << reopened.folderPath << newest << "\n";
     std::cout << "done.\n";
     return 0;
 }

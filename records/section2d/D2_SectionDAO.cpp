@@ -1,5 +1,17 @@
 #include "D2_SectionDAO.h"
 
+#include "Csr_PsmBuckleDAO.h"
+#include "Csr_PsmSloshingDAO.h"
+#include "Csr_Tools_CrossTieDAO.h"
+#include "Csr_Tools_DeckTransverseDAO.h"
+#include "Csr_Tools_DoubleBottomFloorsDAO.h"
+#include "Csr_Tools_DoubleBottomGirdersDAO.h"
+#include "Csr_Tools_HoriStringerDAO.h"
+#include "Csr_Tools_PillarDAO.h"
+#include "Csr_Tools_PsmGeneralBcDAO.h"
+#include "Csr_Tools_SideTransversesDAO.h"
+#include "Csr_Tools_VertiWebFrameDAO.h"
+
 D2_SectionDAO::D2_SectionDAO() { name = ""; }
 
 QEM_COLUMNS(D2_SectionDAO, D2_SectionMapper, "T_D2_Section_14",
@@ -27,3 +39,28 @@ QEM_COLUMNS(D2_SectionDAO, D2_SectionMapper, "T_D2_Section_14",
 ResultMsg D2_SectionDAO::FindByType(int type, std::list<D2_SectionDAO*>& out) {
     return findRecordsByInt<D2_SectionDAO>("_type", type, out);
 }
+
+// --- CSR check records of this section ------------------------------------
+
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_DoubleBottomFloorsDAO, FindBySectionID,
+                         &Csr_Tools_DoubleBottomFloorsDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_DoubleBottomGirdersDAO, FindBySectionID,
+                         &Csr_Tools_DoubleBottomGirdersDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_SideTransversesDAO, FindBySectionID,
+                         &Csr_Tools_SideTransversesDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_VertiWebFrameDAO, FindBySectionID,
+                         &Csr_Tools_VertiWebFrameDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_CrossTieDAO, FindBySectionID,
+                         &Csr_Tools_CrossTieDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_DeckTransverseDAO, FindBySectionID,
+                         &Csr_Tools_DeckTransverseDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_PillarDAO, FindBySectionID,
+                         &Csr_Tools_PillarDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_PsmBuckleDAO, FindBySectionID,
+                         &Csr_PsmBuckleDAO::sectionID, &Csr_PsmBuckleDAO::ownerType)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_PsmSloshingDAO, FindBySectionID,
+                         &Csr_PsmSloshingDAO::sectionID, &Csr_PsmSloshingDAO::ownerType)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_PsmGeneralBcDAO, FindBySectionID,
+                         &Csr_Tools_PsmGeneralBcDAO::sectionID)
+QEM_SECTION_RECORDS_IMPL(D2_SectionDAO, Csr_Tools_HoriStringerDAO, FindByTransBulkheadID,
+                         &Csr_Tools_HoriStringerDAO::transBulkheadID)

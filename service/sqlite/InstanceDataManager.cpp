@@ -101,9 +101,11 @@ std::string writeKey(char kind, const std::vector<int>& columns, const std::stri
 }
 
 // Runs a statement that returns no rows, inside the session's transaction.
-ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<BoundValue>& binds,
-                   int* changes = nullptr) {
-    ResultMsg r = s.beginWrite();
+// `check` may turn a finished statement into a failure (0 rows changed...).
+template <typename Check>
+ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<BoundValue>& binds, Check&& check) {
+    hbr::WriteGuard guard(s);
+    ResultMsg r = guard.begin();
     if (r.code != 0) return r;
     s.setLastSQL(sql);
     Statement st;
@@ -112,8 +114,11 @@ ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<Boun
     QueryBuilder::bind(st, binds, 1);
     rc = st.step();
     if (rc != SQLITE_DONE) return hbr::sqliteFailure(s.handle(), rc, sql);
-    if (changes != nullptr) *changes = sqlite3_changes(s.handle());
-    return ResultMsg(0, "");
+    return guard.finish(check());
+}
+
+ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<BoundValue>& binds) {
+    return runWrite(s, sql, binds, [] { return ResultMsg(0, ""); });
 }
 
 // Rows of a validated selection, one call per row.
@@ -404,20 +409,18 @@ ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::stri
     if (count > 0 && data == nullptr) return ResultMsg(kCodeRefused, "null blob data with a positive count");
     if (static_cast<size_t>(count) > static_cast<size_t>(INT_MAX) / sizeof(double))
         return ResultMsg(kCodeRefused, "blob too large");
-    r = session_->beginWrite();
-    if (r.code != 0) return r;
-    std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ?1 WHERE id = ?2";
-    session_->setLastSQL(sql);
-    Statement st;
-    int rc = session_->engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(session_->handle(), rc, sql);
-    st.bindBlob(1, data, static_cast<size_t>(count) * sizeof(double));
-    st.bindInt(2, id);
-    rc = st.step();
-    if (rc != SQLITE_DONE) return hbr::sqliteFailure(session_->handle(), rc, sql);
-    if (sqlite3_changes(session_->handle()) == 0)
-        return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
-    return ResultMsg(0, "");
+    BoundValue blob;  // the bytes travel as a text value bound as a blob
+    blob.kind = BoundValue::Blob;
+    if (count > 0) blob.s.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(count) * sizeof(double));
+    BoundValue row;
+    row.kind = BoundValue::Int;
+    row.i = id;
+    std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ? WHERE id = ?";
+    sqlite3* db = session_->handle();
+    return runWrite(*session_, sql, {blob, row}, [db, id, &table] {
+        return sqlite3_changes(db) == 0 ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table)
+                                        : ResultMsg(0, "");
+    });
 }
 
 ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string column, int id, double*& data,

@@ -2,6 +2,7 @@
 
 #include "MetaStore.h"
 #include "ModelSchema.h"
+#include "SessionEngine.h"
 #include "Statement.h"
 
 namespace {
@@ -20,7 +21,8 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
     if (session_ == nullptr) return kNoSession;
     ResultMsg r = hbr::ModelSchema::validate(model);
     if (r.code != 0) return r;
-    r = session_->beginWrite();
+    hbr::WriteGuard guard(*session_);
+    r = guard.begin();
     if (r.code != 0) return r;
     sqlite3* db = session_->handle();
     // A savepoint keeps a half-written model out of the pending transaction.
@@ -29,7 +31,7 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
     r = hbr::MetaStore::addVersion(db, model);
     if (r.code != 0) hbr::execSql(db, "ROLLBACK TO hbr_add_model");
     hbr::execSql(db, "RELEASE hbr_add_model");
-    return r;
+    return guard.finish(r);
 }
 
 ResultMsg MetaDataManager::getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out) {

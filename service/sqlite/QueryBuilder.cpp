@@ -150,6 +150,7 @@ void QueryBuilder::bind(Statement& st, const std::vector<BoundValue>& values, in
             case BoundValue::Int: st.bindInt(i, v.i); break;
             case BoundValue::Real: st.bindDouble(i, v.d); break;
             case BoundValue::Text: st.bindText(i, v.s); break;
+            case BoundValue::Blob: st.bindBlob(i, v.s.data(), v.s.size()); break;
         }
         ++i;
     }

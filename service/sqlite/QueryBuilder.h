@@ -22,10 +22,10 @@
 namespace hbr {
 
 struct BoundValue {
-    enum Kind { Int, Real, Text } kind = Text;
+    enum Kind { Int, Real, Text, Blob } kind = Text;
     long long i = 0;
     double d = 0.0;
-    std::string s;
+    std::string s;  // Text and Blob bytes
 };
 
 struct QueryParts {

@@ -92,6 +92,31 @@ private:
     bool checkedInTransaction_ = false;
 };
 
+// Opens the session's write transaction for one operation. When the operation
+// fails and the transaction was opened for it, the transaction is rolled back
+// again, so that a refused or failed write leaves nothing pending.
+class WriteGuard {
+public:
+    explicit WriteGuard(HBRSession& s) : s_(s), wasPending_(s.hasPendingWrites()) {}
+    ~WriteGuard() {
+        if (!done_ && !wasPending_ && s_.hasPendingWrites()) s_.rollback();
+    }
+    WriteGuard(const WriteGuard&) = delete;
+    WriteGuard& operator=(const WriteGuard&) = delete;
+
+    ResultMsg begin() { return s_.beginWrite(); }
+    // The operation's result; a success keeps the transaction.
+    ResultMsg finish(ResultMsg r) {
+        done_ = r.code == 0;
+        return r;
+    }
+
+private:
+    HBRSession& s_;
+    bool wasPending_;
+    bool done_ = false;
+};
+
 // Type code of a declared SQLite column type (by SQLite's affinity rules).
 int typeCodeOfDeclared(const std::string& declared);
 

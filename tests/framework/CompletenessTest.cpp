@@ -120,7 +120,9 @@ TEST(Completeness, ThePluginMakesEveryRegisteredClass) {
         ASSERT_NE(mapper, nullptr) << info->className;
         EXPECT_EQ(mapper->tableName, info->tableName);
 
-        // The mapper writes exactly the columns of the schema table.
+        // The mapper writes exactly the columns of the schema table, which
+        // fit into the slots of a row.
+        ASSERT_LE(info->columns.size(), static_cast<size_t>(ITableData::kSlots)) << info->className;
         ITableData row;
         ASSERT_EQ(mapper->toTableData(row, object.get()), 0);
         ASSERT_EQ(row.colCount, static_cast<int>(info->columns.size())) << info->className;

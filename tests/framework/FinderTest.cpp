@@ -5,7 +5,6 @@
 #include "FileHelper.h"
 #include "StringHelper.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -46,25 +45,6 @@ std::vector<int> countsOf(const std::list<DAO*>& items) {
     for (DAO* o : items) counts.push_back(dynamic_cast<FixtureItemDAO&>(*o).count);
     return counts;
 }
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old != nullptr) old_ = old, hadOld_ = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (hadOld_) setenv(name_, old_.c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 }  // namespace
 
@@ -247,7 +227,7 @@ TEST_F(FinderTest, MissingPluginFailsEveryFinder) {
     storeItems();
     const std::string empty = dir.file("no-plugin/");
     ASSERT_EQ(FolderHelper::createDirFolder(empty), 0);
-    ScopedEnv env("QEM_PLUGIN_DIR", empty);
+    fixture::ScopedEnv env("QEM_PLUGIN_DIR", empty);
     const std::string expected = "获取libQEM_DataCreator.so失败";
 
     using Finder = std::function<ResultMsg(std::list<DAO*>&)>;

@@ -11,6 +11,7 @@
 #include "Record.h"
 #include "TestSupport.h"
 
+#include <cstdlib>
 #include <list>
 #include <memory>
 #include <set>
@@ -94,6 +95,28 @@ struct OwnedList {
     ~OwnedList() {
         for (T* o : items) delete o;
     }
+};
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old != nullptr) {
+            old_ = old;
+            hadOld_ = true;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (hadOld_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
 };
 
 // The first log message with `prefix`, its index in `lines`, or -1.

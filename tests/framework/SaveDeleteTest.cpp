@@ -1,9 +1,13 @@
 // Saving and deleting records in a real work database.
 #include "FrameworkFixture.h"
+#include "RecordTestSupport.h"
 
 #include "DAOFinder.h"
+#include "FileHelper.h"
 #include "HBRService.h"
 #include "StringHelper.h"
+
+#include <functional>
 
 namespace {
 
@@ -262,4 +266,148 @@ TEST_F(SaveTest, SingleRowFindAllHandsOutTheFirstRow) {
     std::unique_ptr<FixtureCounterDAO> ownedById(byId);
     ASSERT_NE(byId, nullptr);
     EXPECT_EQ(byId->value, 10);
+}
+
+TEST_F(SaveTest, SingleRowSaveWritesNothingWhenItsReadFails) {
+    FixtureCounterDAO stored;
+    stored.value = 1;
+    ASSERT_EQ(stored.save(0).code, 0);
+
+    // Without the plug-in the read fails while a write would still work.
+    ResultMsg r;
+    FixtureCounterDAO fresh;
+    fresh.value = 2;
+    {
+        const std::string empty = dir.file("no-plugin/");
+        ASSERT_EQ(FolderHelper::createDirFolder(empty), 0);
+        fixture::ScopedEnv env("QEM_PLUGIN_DIR", empty);
+        r = fresh.save(0);
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.msg, "获取libQEM_DataCreator.so失败");
+    EXPECT_EQ(fresh.ID, -1);
+    EXPECT_FALSE(workHasPendingWrites());
+
+    fixture::OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_EQ(dynamic_cast<FixtureCounterDAO&>(*rows.items.front()).value, 1);
+}
+
+TEST_F(SaveTest, FailedUpdateIsReportedAsItself) {
+    FixtureTermDAO term;
+    term.cName = "before";
+    ASSERT_EQ(term.save(0).code, 0);
+
+    // The config file is open twice once it is the work database as well: a
+    // pending write on the work session makes the config session's update fail.
+    useConfigAsWorkDB();
+    FixtureTermDAO other;
+    ITableData row;
+    FixtureTermMapper().toTableData(row, &other);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(row, 1).code, 0);
+
+    qemtest::LogCapture log;
+    term.cName = "after";
+    ResultMsg r = term.save(0);
+    EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+    EXPECT_TRUE(log.hasError("T_T_FixtureTerm_1DAO::update()", r.msg));
+    EXPECT_TRUE(log.hasMessage("RUN_END:T_T_FixtureTerm_1::save()"));
+
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+    FixtureTermDAO* stored = nullptr;
+    ASSERT_EQ(FixtureTermDAO::FindByID(term.ID, stored).code, 0);
+    std::unique_ptr<FixtureTermDAO> owned(stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->cName, "before");
+}
+
+TEST_F(SaveTest, AFailedUpdateOrDeleteIsTheResultAndTheCommitStillRuns) {
+    FixtureItemDAO stored = item("stored");
+    ASSERT_EQ(stored.save(0).code, 0);
+    const int id = stored.ID;
+    // The file refuses every update and delete of the table, as a failing
+    // write of the service would; inserts still work.
+    qemtest::execOnFile(workPath,
+                        "CREATE TRIGGER refuse_update BEFORE UPDATE ON \"T_FixtureItem_5\" "
+                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"
+                        "CREATE TRIGGER refuse_delete BEFORE DELETE ON \"T_FixtureItem_5\" "
+                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+
+    struct Case {
+        const char* what;
+        const char* location;  // of the error line
+        std::function<ResultMsg(FixtureItemDAO&)> run;
+    };
+    const Case cases[] = {
+        {"update", "T_FixtureItem_5DAO::update()",
+         [](FixtureItemDAO& r) {
+             r.label = "changed";
+             return r.save(0);
+         }},
+        {"delself", "T_FixtureItem_5DAO::delself()::commit()", [](FixtureItemDAO& r) { return r.delself(0); }},
+        {"delAll", "T_FixtureItem_5DAO::delAll()::commit()", [](FixtureItemDAO& r) { return r.delAll(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureItemDAO pending = item("pending");
+        ASSERT_EQ(pending.save(1).code, 0);
+        ASSERT_TRUE(workHasPendingWrites());
+
+        qemtest::LogCapture log;
+        FixtureItemDAO record = stored;
+        ResultMsg r = c.run(record);
+        EXPECT_NE(r.code, 0);
+        EXPECT_NE(r.code, 1);  // the service's own code
+        EXPECT_NE(r.msg.find("refused by the test"), std::string::npos) << r.msg;
+        EXPECT_TRUE(log.hasError(c.location, r.msg));
+        EXPECT_EQ(record.ID, id);
+        // The commit ran: the other pending insert is stored.
+        EXPECT_FALSE(workHasPendingWrites());
+    }
+    const auto rows = storedItems();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].label, "stored");
+}
+
+TEST_F(SaveTest, AFailedCommitIsLoggedWithTheStatementBeforeIt) {
+    FixtureItemDAO stored = item("stored");
+    ASSERT_EQ(stored.save(0).code, 0);
+
+    struct Case {
+        const char* what;
+        int id;                 // of the record saved
+        const char* location;   // of the error line
+        const char* statement;  // the statement text logged after it starts so
+    };
+    const Case cases[] = {
+        {"insert", -1, "T_FixtureItem_5DAO::insert()::commit()", "SQL: INSERT"},
+        {"update", stored.ID, "T_FixtureItem_5DAO::update()::commit()", "SQL: SELECT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureItemDAO record = item("locked out");
+        record.ID = c.id;
+        qemtest::LogCapture log;
+        ResultMsg r;
+        {
+            qemtest::ReadLock reader(workPath);  // the commit fails busy
+            r = record.save(0);
+        }
+        EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+        EXPECT_EQ(record.ID, c.id);
+        ASSERT_EQ(log.errorCount(c.location), 1);
+        size_t error = 0;
+        while (log.lines[error].kind != LogLine::Error) ++error;
+        EXPECT_EQ(log.lines[error].text, r.msg);
+        ASSERT_LT(error + 1, log.lines.size());
+        const LogLine& sql = log.lines[error + 1];
+        EXPECT_EQ(sql.kind, LogLine::Message);
+        EXPECT_EQ(sql.text.rfind(c.statement, 0), 0u) << sql.text;
+        EXPECT_NE(sql.text.find(kTable), std::string::npos) << sql.text;
+        EXPECT_EQ(log.lines.back().text, "RUN_END:T_FixtureItem_5::save()");
+        EXPECT_TRUE(workHasPendingWrites());
+        ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+    }
+    EXPECT_EQ(storedItems()[0].label, "stored");
 }

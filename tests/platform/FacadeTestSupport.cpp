@@ -15,7 +15,7 @@ struct ModelInfo {
 
 const std::map<std::string, ModelInfo>& models() {
     static const std::map<std::string, ModelInfo> m = {
-        {"HBRConfig", {"CFG", "Dict"}},
+        {"HBRConfig", {"CFG", "Dict"}},  // the config database's own model
         {"M_ProjectManage", {"PM", "ProjectOpened"}},
         {"M_ProjectData", {"PD", "Project"}},
         {"TD", {"TD", "TaskInfo"}},
@@ -133,6 +133,6 @@ const LogLine* findStep(const qemtest::LogCapture& log, const std::string& locat
     return nullptr;
 }
 
-void FacadeTest::SetUp() { ASSERT_NO_FATAL_FAILURE(buildConfig(config, versions())); }
+void SmallConfigTest::SetUp() { ASSERT_NO_FATAL_FAILURE(buildConfig(config, versions())); }
 
 }  // namespace facadetest

@@ -51,7 +51,7 @@ const LogLine* findStep(const qemtest::LogCapture& log, const std::string& locat
 
 // A test in its own folder with a config database "HBRConfig.hbr" in it; the
 // facade is built by start() and torn down at the end of the test at the latest.
-class FacadeTest : public qemtest::TempDirTest {
+class SmallConfigTest : public qemtest::TempDirTest {
 protected:
     std::string config = dir.file("HBRConfig.hbr");
     std::unique_ptr<HarboraNew> facade;

@@ -50,7 +50,7 @@ TEST(HarboraNewStatus, UninitializedBeforeAnyFacade) {
     EXPECT_EQ(HarboraNew::getReleaseVersion(), "[ Version: HarboraNew_2022xxx (v20) ]");
 }
 
-class StartUpTest : public FacadeTest {
+class StartUpTest : public SmallConfigTest {
 protected:
     ConfigVersions versions() const override { return {2, 1, 1}; }
 };
@@ -263,6 +263,11 @@ TEST_F(StartUpTest, ConfigSwitchTakesTheNewFileOnlyOnSuccess) {
     // Lookups now answer from the new config database.
     ASSERT_EQ(HarboraNew::createNewHBR("TD", "t.vrlt", dir.path(), "").code, 0);
     EXPECT_EQ(identityOf(dir.file("t.vrlt")).version, 3);
+    // ...and so do the upgrades of work databases opened afterwards.
+    const std::string old = dir.file("old.vrlt");
+    ASSERT_NO_FATAL_FAILURE(createModelFile(config, "TD", 1, old));
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB(old, 1).code, 0);
+    EXPECT_EQ(identityOf(old).version, 3);
 }
 
 // --- teardown and a second facade --------------------------------------------------

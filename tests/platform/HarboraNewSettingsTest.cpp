@@ -5,7 +5,7 @@
 
 using namespace facadetest;
 
-TEST_F(FacadeTest, DefaultProjectTopFolderIsNormalisedAndKeptOnFailure) {
+TEST_F(SmallConfigTest, DefaultProjectTopFolderIsNormalisedAndKeptOnFailure) {
     start();
     const std::string folder = dir.path() + "projects";
     ASSERT_EQ(FolderHelper::createDirFolder(folder), 0);
@@ -30,7 +30,7 @@ TEST_F(FacadeTest, DefaultProjectTopFolderIsNormalisedAndKeptOnFailure) {
     }
 }
 
-TEST_F(FacadeTest, XMLTemplatePathNeedsAnExistingFileAndOutlivesTheFacade) {
+TEST_F(SmallConfigTest, XMLTemplatePathNeedsAnExistingFileAndOutlivesTheFacade) {
     start();
     const std::string xml = dir.file("template.xml");
     qemtest::writeFile(xml, "<template/>");

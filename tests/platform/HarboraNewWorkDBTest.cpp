@@ -15,7 +15,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 // The fixture's config knows version 2 of every model; "newer.hbr" knows 3.
-class WorkDBTest : public FacadeTest {
+class WorkDBTest : public SmallConfigTest {
 protected:
     ConfigVersions versions() const override { return {2, 2, 2}; }
 
@@ -291,4 +291,26 @@ TEST_F(WorkDBTest, UpdateCommitCommitsWorkAndProjectManageTogether) {
     r = HarboraNew::updateCommit();
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.msg, "");
+}
+
+TEST_F(WorkDBTest, UpdateCommitAddsTheCodeOfABlockedCommit) {
+    start();  // the work database is the config file on a session of its own
+    InstanceDataManager* cfg = HarboraNew::getCurrHBRConfigIDM();
+    ASSERT_EQ(cfg->addITableData(nameRow("HBRConfig", "committed"), 1).code, 0);
+    ASSERT_EQ(cfg->getPSession()->commit().code, 0);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(nameRow("HBRConfig", "pending"), 1).code, 0);
+
+    // A read in progress on the config session blocks the work commit only; the
+    // later commits succeed and the sum keeps the failure.
+    ResultMsg blocked;
+    ASSERT_EQ(cfg->forEachITableData(firstTable("HBRConfig"), {}, nullptr,
+                                     [&](const ITableData&) { blocked = HarboraNew::updateCommit(); })
+                  .code,
+              0);
+    EXPECT_EQ(blocked.code, kCodeBusy) << blocked.msg;
+
+    ResultMsg r = HarboraNew::updateCommit();
+    EXPECT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(r.msg, "2");
+    EXPECT_EQ(rowCount(config, firstTable("HBRConfig")), 2);
 }

@@ -1,19 +1,24 @@
 // Projects, tasks and the project-management records on real files.
 #include "FacadeFixture.h"
+#include "FacadeTestSupport.h"
 
+#include "ConfigModelBuilder.h"
 #include "FileHelper.h"
 #include "FolderToDelDAO.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "LogManager.h"
 #include "ProjectDAO.h"
 #include "ProjectOpenedDAO.h"
 #include "SoftwareOperatorDAO.h"
+#include "StringHelper.h"
 #include "TaskDAO.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -58,6 +63,16 @@ std::string integrity(const std::string& file) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+}
+
+// Names of the backups (".vrlpBackup") in a folder.
+std::set<std::string> backupsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(folder, names);
+    std::set<std::string> backups;
+    for (const std::string& n : names)
+        if (StringHelper::stringEndWith(n, ".vrlpBackup")) backups.insert(n);
+    return backups;
 }
 
 class ProjectTest : public FacadeTest {
@@ -109,14 +124,28 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     ASSERT_EQ(p.save(1).code, 0);
     EXPECT_EQ(countRows(top + "Bulker/hull.VRLP", "T_Project_1"), 1);
 
+    // The fixed flag goes into the opened-project record only.
     ASSERT_EQ(p.updateFixedFlag(0).code, 0);
+    {
+        Owned<ProjectOpenedDAO> keep;
+        auto opened = openedRecords(keep);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.front()->fixed, 0);
+        ProjectDAO* stored = nullptr;
+        ASSERT_EQ(ProjectDAO::FindAll(stored).code, 0);
+        std::unique_ptr<ProjectDAO> storedOwner(stored);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->fixed, 1);
+    }
     ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
 
     ProjectDAO again;
     again.folderPath = top + "Bulker";
     again.projectFileName = "hull.VRLP";
+    qemtest::LogCapture log;
     r = again.open();
     ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_TRUE(log.hasMessage("ProjectDAO::Open()打开了project文件：" + top + "Bulker/hull.VRLP"));
     EXPECT_EQ(again.ID, p.ID);
     EXPECT_EQ(again.name, "Bulker");
     EXPECT_EQ(again.calculator, "李工");
@@ -132,6 +161,64 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     auto opened = openedRecords(keep);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front()->openTime, again.openTime);
+}
+
+// A project file holding two project rows: the surplus row is deleted (and
+// committed) and the file keeps the first row's id with the second's data.
+TEST_F(ProjectTest, OpenOfAFileWithTwoProjectRowsKeepsOne) {
+    ProjectDAO p;
+    ASSERT_EQ(newProject(p, "Twice").code, 0);
+    const std::string file = p.folderPath + "hull.VRLP";
+    ProjectDAO second;
+    second.name = "Second";
+    second.calculator = "second row";
+    second.folderPath = "/elsewhere/";
+    second.projectFileName = "old.VRLP";
+    ITableData row;
+    ProjectMapper().toTableData(row, &second);
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(row, 1).code, 0);
+    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+    ASSERT_EQ(countRows(file, "T_Project_1"), 2);
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+
+    ProjectDAO o;
+    o.folderPath = p.folderPath;
+    o.projectFileName = "hull.VRLP";
+    ResultMsg r = o.open();
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(countRows(file, "T_Project_1"), 1);
+    EXPECT_EQ(o.ID, p.ID);
+    EXPECT_EQ(o.name, "Second");
+    EXPECT_EQ(o.calculator, "second row");
+    EXPECT_EQ(o.folderPath, p.folderPath);
+    EXPECT_EQ(o.projectFileName, "hull.VRLP");
+    ProjectDAO* stored = nullptr;
+    ASSERT_EQ(ProjectDAO::FindAll(stored).code, 0);
+    std::unique_ptr<ProjectDAO> storedOwner(stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->ID, p.ID);
+    EXPECT_EQ(stored->name, "Second");
+    EXPECT_EQ(stored->folderPath, p.folderPath);
+}
+
+TEST_F(ProjectTest, ProjectFolderIsAbsoluteAndNormalised) {
+    struct Case {
+        std::string folder, name, expected;
+    };
+    const std::vector<Case> cases = {
+        {"  ", "Named", top + "Named/"},        // blank: the default top folder + the name
+        {"rel/x", "P", dir.path() + "rel/x/"},  // relative to the working directory
+        {"/abs//y/../z", "P", "/abs/z/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ProjectDAO p;
+        p.folderPath = c.folder;
+        p.name = c.name;
+        p.projectFileName = "f.VRLP";
+        EXPECT_EQ(p.projectFilePath(), c.expected + "f.VRLP");
+        EXPECT_EQ(p.folderPath, c.expected);
+    }
 }
 
 TEST_F(ProjectTest, NewProjectReportsDashesForVersions) {
@@ -182,18 +269,150 @@ TEST_F(ProjectTest, RefusalsHaveNoSideEffects) {
     EXPECT_EQ(names, std::vector<std::string>{"Existing"});
 }
 
-TEST_F(ProjectTest, OpenRefusals) {
-    ProjectDAO p;
-    p.projectFileName = "";
-    p.folderPath = top;
-    EXPECT_EQ(p.open().msg, "项目无法打开！ 项目文件名不能为空。");
+TEST_F(ProjectTest, OpenRefusalsLeaveTheWorkDatabase) {
+    struct Case {
+        const char* what;
+        std::string file, folder;
+        std::string msg;  // exact, or a prefix when `prefixOnly`
+        bool prefixOnly;
+    };
+    const std::string before = HarboraNew::getCurrentWorkDB();
+    const std::vector<Case> cases = {
+        {"blank file", "   ", top, "项目无法打开！ 项目文件名不能为空。", false},
+        {"file with slash", "../hull.VRLP", top, "项目无法打开！ 项目文件名无效", true},
+        {"file dot dot", "..", top, "项目无法打开！ 项目文件名无效", true},
+        {"missing file", " x.VRLP ", " " + top + "Nowhere ", "项目无法打开！ 项目文件不存在。" + top + "Nowhere/x.VRLP",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDAO p;
+        p.projectFileName = c.file;
+        p.folderPath = c.folder;
+        ResultMsg r = p.open();
+        EXPECT_EQ(r.code, 1);
+        if (c.prefixOnly) {
+            EXPECT_EQ(r.msg.compare(0, c.msg.size(), c.msg), 0) << r.msg;
+        } else {
+            EXPECT_EQ(r.msg, c.msg);
+        }
+        EXPECT_EQ(p.ID, -1);
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), before);
+    }
+    EXPECT_FALSE(fs::exists(top + "Nowhere"));
+}
 
-    ProjectDAO missing;
-    missing.folderPath = top + "Nowhere";
-    missing.projectFileName = "x.VRLP";
-    ResultMsg r = missing.open();
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.msg, "项目无法打开！ 项目文件不存在。" + top + "Nowhere/x.VRLP");
+TEST_F(ProjectTest, TaskRefusalsHaveNoSideEffects) {
+    TaskDAO existing;
+    existing.name = "Existing";
+    existing.folderPath = dir.file("tasks");
+    existing.taskFileName = "t.vrlt";
+    ASSERT_EQ(existing.create().code, 0);
+    const std::string before = HarboraNew::getCurrentWorkDB();
+    const std::string fresh = dir.file("fresh");  // a folder that must not appear
+    const std::string tasks = dir.file("tasks/");
+
+    enum Op { Create, Open };
+    struct Case {
+        const char* what;
+        Op op;
+        std::string name, folder, file;
+        std::string msg;  // exact, or a prefix when `prefixOnly`
+        bool prefixOnly;
+        std::string folderAfter, fileAfter;  // the members after the refusal
+    };
+    const std::vector<Case> cases = {
+        {"create: blank name", Create, "  ", "  " + fresh, " t.vrlt ", "任务无法建立！ 任务名不能为空。", false,
+         "  " + fresh, " t.vrlt "},
+        {"create: blank folder", Create, "T", "  ", " t.vrlt ", "任务无法建立！ 任务文件夹路径不能为空。", false, "",
+         " t.vrlt "},
+        {"create: blank file", Create, "T", fresh, "  ", "任务无法建立！ 任务文件名不能为空。", false, fresh, ""},
+        {"create: name with slash", Create, "a/b", fresh, "t.vrlt", "任务无法建立！ 任务名无效", true, fresh, "t.vrlt"},
+        {"create: name dot dot", Create, "..", fresh, "t.vrlt", "任务无法建立！ 任务名无效", true, fresh, "t.vrlt"},
+        {"create: name with NUL", Create, std::string("a\0b", 3), fresh, "t.vrlt", "任务无法建立！ 任务名无效", true,
+         fresh, "t.vrlt"},
+        {"create: file with slash", Create, "T", fresh, "../t.vrlt", "任务无法建立！ 任务文件名无效", true, fresh,
+         "../t.vrlt"},
+        {"create: file dot", Create, "T", fresh, ".", "任务无法建立！ 任务文件名无效", true, fresh, "."},
+        {"create: file exists", Create, "T", dir.file("tasks"), "t.vrlt",
+         "任务无法建立！ 项目文件已存在。" + tasks + "t.vrlt", false, tasks, "t.vrlt"},
+        {"open: blank name", Open, " ", " " + tasks, " t.vrlt", "任务无法打开！ 任务名不能为空。", false, tasks,
+         "t.vrlt"},
+        {"open: blank folder", Open, "T", " ", "t.vrlt", "任务无法打开！ 任务文件夹路径不能为空。", false, "", "t.vrlt"},
+        {"open: blank file", Open, "T", tasks, " ", "任务无法打开！ 任务文件名不能为空。", false, tasks, ""},
+        {"open: file with slash", Open, "T", fresh, "../tasks/t.vrlt", "任务无法打开！ 任务文件名无效", true, fresh,
+         "../tasks/t.vrlt"},
+        {"open: missing file", Open, "T", fresh, "t.vrlt", "任务无法打开！ 任务文件不存在。" + fresh + "/t.vrlt",
+         false, fresh + "/", "t.vrlt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TaskDAO t;
+        t.name = c.name;
+        t.folderPath = c.folder;
+        t.taskFileName = c.file;
+        ResultMsg r = c.op == Create ? t.create() : t.open();
+        EXPECT_EQ(r.code, 1);
+        if (c.prefixOnly) {
+            EXPECT_EQ(r.msg.compare(0, c.msg.size(), c.msg), 0) << r.msg;
+        } else {
+            EXPECT_EQ(r.msg, c.msg);
+        }
+        EXPECT_EQ(t.folderPath, c.folderAfter);
+        EXPECT_EQ(t.taskFileName, c.fileAfter);
+        EXPECT_EQ(t.ID, -1);
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), before);
+        EXPECT_FALSE(fs::exists(fresh));
+    }
+    EXPECT_EQ(countRows(tasks + "t.vrlt", "T_TaskInfo_1"), 1);
+}
+
+// createNewHBR fails when the config database does not know the model: a
+// folder made for the new file goes again, one that was there stays.
+TEST_F(ProjectTest, FailedFileCreationRemovesOnlyTheFolderItMade) {
+    const std::string bare = dir.file("bare.hbr");
+    ASSERT_NO_FATAL_FAILURE(facadetest::buildConfig(bare, {1, 0, 0}));
+    ASSERT_EQ(HarboraNew::setCurrHBRConfigDB(bare).code, 0);
+    const std::string before = HarboraNew::getCurrentWorkDB();
+    fs::create_directories(dir.file("was/there"));
+
+    struct Case {
+        const char* what;
+        bool task;
+        std::string folder;
+        bool folderAfter;
+        std::string prefix;
+    };
+    const std::vector<Case> cases = {
+        {"task, new folder", true, dir.file("new/t"), false, "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: "},
+        {"task, folder there", true, dir.file("was/there"), true,
+         "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: "},
+        {"project, new folder", false, dir.file("new/p"), false, "HarboraNew::createNewHBR() ERROR: "},
+        {"project, folder there", false, dir.file("was/there"), true, "HarboraNew::createNewHBR() ERROR: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultMsg r;
+        if (c.task) {
+            TaskDAO t;
+            t.name = "T";
+            t.folderPath = c.folder;
+            t.taskFileName = "t.vrlt";
+            r = t.create();
+        } else {
+            ProjectDAO p;
+            p.name = "P";
+            p.folderPath = c.folder;
+            p.projectFileName = "p.VRLP";
+            r = p.create();
+        }
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.msg, c.prefix + "ERROR：获取PM模型的最大版本号失败!");
+        EXPECT_EQ(fs::exists(c.folder), c.folderAfter);
+        EXPECT_FALSE(fs::exists(c.folder + "/t.vrlt"));
+        EXPECT_FALSE(fs::exists(c.folder + "/p.VRLP"));
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), before);
+    }
 }
 
 TEST_F(ProjectTest, OpenOfMissingFileForgetsTheFolderOnlyWhenTheFolderIsThere) {
@@ -243,15 +462,27 @@ TEST_F(ProjectTest, OpenedRecordSaveKeepsOneRowPerFolder) {
     ProjectOpenedDAO first;
     first.folderPath = "/p/x/";
     ASSERT_EQ(first.save(0).code, 0);
+    // A second stored row of the same folder, as an older release could leave it.
+    {
+        ProjectOpenedDAO dup;
+        dup.folderPath = "/p/x/";
+        ITableData row;
+        ProjectOpenedMapper().toTableData(row, &dup);
+        ASSERT_EQ(HarboraNew::getCurrHBRProjectManageIDM()->addITableData(row, 1).code, 0);
+        ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+        ASSERT_EQ(countRows("./HBRProjectManage.hbr", "T_ProjectOpened_1"), 2);
+    }
     ProjectOpenedDAO second;
     second.folderPath = "/p/x/";
     second.name = "renamed";
     ASSERT_EQ(second.save(1).code, 0);  // always commits
     EXPECT_EQ(second.ID, first.ID);
+    EXPECT_EQ(countRows("./HBRProjectManage.hbr", "T_ProjectOpened_1"), 1);  // committed
     Owned<ProjectOpenedDAO> keep;
     auto all = openedRecords(keep);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all.front()->name, "renamed");
+    EXPECT_EQ(all.front()->ID, first.ID);
 
     ProjectOpenedDAO blank;
     blank.folderPath = "   ";
@@ -312,20 +543,74 @@ TEST_F(ProjectTest, BackupsKeepTheNewestFiveOfThisProjectOnly) {
     ProjectMapper().toTableData(row, &pending);
     ASSERT_EQ(idm->addITableData(row, 1).code, 0);
 
+    const std::set<std::string> earlier = backupsIn(folder);
+    qemtest::LogCapture log;
     testing::internal::CaptureStdout();
     ResultMsg r = p.backupProjectFile();
     std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(r.msg, "");
     EXPECT_EQ(printed, folder + "hull_20200101000000000.vrlpBackup\n");
+    EXPECT_TRUE(log.hasMessage("ProjectDAO::backupProjectFile() 已清理文件： " + folder +
+                               "hull_20200101000000000.vrlpBackup"));
     EXPECT_FALSE(fs::exists(folder + "hull_20200101000000000.vrlpBackup"));
     EXPECT_TRUE(fs::exists(folder + "hull_20200101000000004.vrlpBackup"));
     EXPECT_TRUE(fs::exists(folder + "hull2_20200101000000000.vrlpBackup"));
     EXPECT_TRUE(fs::exists(folder + "hull_notastamp.vrlpBackup"));
 
-    const std::string backup = r.msg;
+    // The one new backup: hull_ + a 17-digit time stamp + .vrlpBackup.
+    std::vector<std::string> added;
+    for (const std::string& n : backupsIn(folder))
+        if (!earlier.count(n)) added.push_back(n);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.front().size(), std::string("hull_").size() + 17 + std::string(".vrlpBackup").size());
+    const std::string backup = folder + added.front();
     EXPECT_EQ(integrity(backup), "ok");
     EXPECT_EQ(countRows(backup, "T_Project_1"), 1);
     idm->getPSession()->rollback();
+}
+
+// Pruning runs only after a successful copy, and only over more than five.
+TEST_F(ProjectTest, BackupPrunesOnlyAfterASuccessfulCopy) {
+    struct Case {
+        const char* name;
+        int earlier;
+        bool removeProjectFile;  // makes the copy fail
+        size_t backupsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"FourEarlier", 4, false, 5},
+        {"SixEarlierCopyFails", 6, true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDAO p;
+        ASSERT_EQ(newProject(p, c.name).code, 0);
+        const std::string folder = p.folderPath;
+        for (int k = 0; k < c.earlier; ++k)
+            qemtest::writeFile(folder + "hull_2020010100000000" + std::to_string(k) + ".vrlpBackup", "old");
+        if (c.removeProjectFile) {
+            ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+            fs::remove(folder + "hull.VRLP");
+        }
+
+        qemtest::LogCapture log;
+        testing::internal::CaptureStdout();
+        ResultMsg r = p.backupProjectFile();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(backupsIn(folder).size(), c.backupsAfter);
+        if (c.removeProjectFile) {
+            EXPECT_NE(r.code, 0);
+            EXPECT_NE(r.code, 1);  // the copy's own code
+            const std::string head = "copyFile失败。from: " + folder + "hull.VRLP   To: " + folder + "hull_";
+            EXPECT_EQ(r.msg.compare(0, head.size(), head), 0) << r.msg;
+            EXPECT_TRUE(StringHelper::stringEndWith(r.msg, ".vrlpBackup")) << r.msg;
+            EXPECT_TRUE(log.hasError("ProjectDAO::backupProjectFile()", r.msg));
+        } else {
+            EXPECT_EQ(r.code, 0) << r.msg;
+            EXPECT_EQ(r.msg, "");
+        }
+    }
 }
 
 TEST_F(ProjectTest, BackupRefusesANameWithoutTheProjectSuffix) {
@@ -341,15 +626,60 @@ TEST_F(ProjectTest, BackupRefusesANameWithoutTheProjectSuffix) {
 TEST_F(ProjectTest, CopyProjectFolderRefusesItselfAndExistingTargets) {
     ProjectDAO p;
     ASSERT_EQ(newProject(p, "Copy").code, 0);
-    EXPECT_EQ(p.copyProjectFolder(p.folderPath, "other.VRLP").code, 1);
+    const std::string source = p.folderPath + "hull.VRLP";
+    const std::string before = qemtest::readFile(source);
     fs::create_directory_symlink(p.folderPath, dir.file("alias"));
-    EXPECT_EQ(p.copyProjectFolder(dir.file("alias"), "other.VRLP").code, 1);
-
     fs::create_directories(dir.file("target"));
-    ResultMsg r = p.copyProjectFolder(dir.file("target"), "copy.VRLP");
-    ASSERT_EQ(r.code, 0) << r.msg;
-    EXPECT_EQ(integrity(dir.file("target/copy.VRLP")), "ok");
-    EXPECT_NE(p.copyProjectFolder(dir.file("target"), "copy.VRLP").code, 0);
+    fs::create_directories(dir.file("linked"));
+    fs::create_symlink(source, dir.file("linked/same.VRLP"));  // the source through another path
+    qemtest::writeFile(dir.file("target/taken.VRLP"), "taken");
+
+    enum Outcome { SameFolder, CopyFails, Copied };
+    struct Case {
+        const char* what;
+        std::string folder, file;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"own folder", p.folderPath, "other.VRLP", SameFolder},
+        {"own folder, other spelling", top + "Copy//", "other.VRLP", SameFolder},
+        {"own folder through a symlink", dir.file("alias"), "other.VRLP", SameFolder},
+        {"target file exists", dir.file("target"), "taken.VRLP", CopyFails},
+        {"target is the source through a symlink", dir.file("linked"), "same.VRLP", CopyFails},
+        {"target name with slash", dir.file("target"), "../x.VRLP", CopyFails},
+        {"new target", dir.file("target"), "copy.VRLP", Copied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string folder = c.folder;
+        FolderHelper::folderPathStrNormalize(folder);
+        const std::string target = folder + c.file;
+        qemtest::LogCapture log;
+        ResultMsg r = p.copyProjectFolder(c.folder, c.file);
+        switch (c.outcome) {
+        case SameFolder:
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.msg, "copyDir()源路径与目标路径不可以相同:" + p.folderPath + " [TO] " + folder);
+            EXPECT_TRUE(log.hasError("ProjectDAO::copyProjectFolder()", r.msg));
+            EXPECT_FALSE(fs::exists(p.folderPath + c.file));
+            break;
+        case CopyFails:
+            EXPECT_NE(r.code, 0);
+            EXPECT_EQ(r.msg, "copyFile文件()失败:" + source + " [TO] " + target);
+            EXPECT_TRUE(log.hasError("ProjectDAO::copyFile()", r.msg));
+            break;
+        case Copied:
+            ASSERT_EQ(r.code, 0) << r.msg;
+            EXPECT_EQ(r.msg, "");
+            EXPECT_TRUE(log.hasMessage("ProjectDAO::copyFile() 已复制项目文件： " + source + " [TO] " + target));
+            EXPECT_EQ(integrity(target), "ok");
+            EXPECT_EQ(countRows(target, "T_Project_1"), 1);
+            break;
+        }
+    }
+    EXPECT_EQ(qemtest::readFile(source), before);
+    EXPECT_EQ(qemtest::readFile(dir.file("target/taken.VRLP")), "taken");
+    EXPECT_FALSE(fs::exists(dir.file("x.VRLP")));
 }
 
 TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {
@@ -367,8 +697,31 @@ TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {
     ASSERT_EQ(HarboraNew::createNewHBR("TD", "empty.vrlt", p.folderPath + "tasks/t2", "none").code, 0);
     ASSERT_EQ(HarboraNew::setCurrentWorkDB(projectFile, 1).code, 0);
 
+    // The config now knows a newer task model; listing must not upgrade.
+    {
+        MetaModelVersion v2 = ConfigModelBuilder::fileModels().at(2);
+        ASSERT_EQ(v2.modelName, "TD");
+        v2.version = 2;
+        v2.tables.push_back({"T_TaskListProbe_2", {{"CValue_2", kColInteger}}});
+        HBRService service;
+        HBRSession* session = nullptr;
+        ASSERT_EQ(service.createSession(configPath, session).code, 0);
+        std::unique_ptr<HBRSession> sessionOwner(session);
+        MetaDataManager* meta = nullptr;
+        ASSERT_EQ(session->createMetaDataManager(meta).code, 0);
+        std::unique_ptr<MetaDataManager> metaOwner(meta);
+        ASSERT_EQ(meta->addModelVersion(v2).code, 0);
+        ASSERT_EQ(session->commit().code, 0);
+    }
+    const std::string taskFile = p.folderPath + "tasks/t1/mid.vrlt";
+    int type = 0;
+    ASSERT_EQ(HarboraNew::CheckWorkDBVersionType(taskFile, type).code, 0);
+    ASSERT_EQ(type, 3);  // the file is below the newest version
+
     Owned<TaskDAO> tasks;
     ASSERT_EQ(p.getTaskList(tasks.items).code, 0);
+    EXPECT_EQ(facadetest::identityOf(taskFile).version, 1);
+    EXPECT_EQ(facadetest::identityOf(p.folderPath + "tasks/t2/empty.vrlt").version, 1);
     ASSERT_EQ(tasks.items.size(), 1u);
     EXPECT_EQ(tasks.items.front()->name, "Midship");
     EXPECT_EQ(tasks.items.front()->taskFileName, "mid.vrlt");
@@ -394,13 +747,6 @@ TEST_F(ProjectTest, FindAllProjectOpenedReportsFileState) {
 }
 
 TEST_F(ProjectTest, TaskCreateAndOpen) {
-    TaskDAO blank;
-    blank.name = "  ";
-    blank.folderPath = "  x  ";
-    blank.taskFileName = " t.vrlt ";
-    EXPECT_EQ(blank.create().msg, "任务无法建立！ 任务名不能为空。");
-    EXPECT_EQ(blank.folderPath, "  x  ");
-
     TaskDAO t;
     t.name = "Fore";
     t.folderPath = dir.file("tasks");
@@ -409,9 +755,6 @@ TEST_F(ProjectTest, TaskCreateAndOpen) {
     ASSERT_EQ(r.code, 0) << r.msg;
     EXPECT_GT(t.ID, 0);
     EXPECT_EQ(HarboraNew::getCurrentWorkDB(), dir.file("tasks/fore.vrlt"));
-
-    TaskDAO dup = t;
-    EXPECT_EQ(dup.create().msg, "任务无法建立！ 项目文件已存在。" + dir.file("tasks/") + "fore.vrlt");
 
     TaskDAO o;
     o.name = "Fore renamed";
@@ -422,12 +765,10 @@ TEST_F(ProjectTest, TaskCreateAndOpen) {
     ASSERT_EQ(r.code, 0) << r.msg;
     EXPECT_EQ(o.ID, t.ID);
     EXPECT_EQ(countRows(dir.file("tasks/fore.vrlt"), "T_TaskInfo_1"), 1);
-
-    TaskDAO none;
-    none.name = "n";
-    none.folderPath = dir.file("tasks");
-    none.taskFileName = "none.vrlt";
-    EXPECT_EQ(none.open().msg, "任务无法打开！ 任务文件不存在。" + dir.file("tasks/") + "none.vrlt");
+    Owned<TaskDAO> rows;
+    ASSERT_EQ(findAllRecords<TaskDAO>(rows.items).code, 0);
+    ASSERT_EQ(rows.items.size(), 1u);
+    EXPECT_EQ(rows.items.front()->name, "Fore renamed");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // class is registered, a new record writes exactly the listed columns with
 // their type codes in the listed order under the listed table, its name and
 // defaults are as listed, and distinct values in every column come back
-// unchanged from a project file through the plug-in's finders.
+// unchanged through the plug-in's finders from a project file (config-database
+// classes: from the test's copy of the config database).
 #include "Catalogue.h"
 #include "RecordTestSupport.h"
 
@@ -12,9 +13,14 @@
 #include "Record.h"
 #include "StringHelper.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
+
+namespace qemtest {
+void PrintTo(const CatalogueEntry& e, std::ostream* os) { *os << e.className; }
+}  // namespace qemtest
 
 namespace {
 
@@ -44,7 +50,8 @@ std::string zeroOf(int type) {
 
 // A value for every column, none equal to another or to a default: integers
 // at both ends of the 32-bit range, reals that need every digit, texts with
-// quote, separators and Chinese characters.
+// quote, separators and Chinese characters. The older column of a retyped
+// pair holds zero, which the reader leaves where it is.
 ColumnValues distinctValues(const CatalogueEntry& e) {
     static const double reals[] = {0.1 + 0.2, 1e-300, -1.7976931348623157e308, 2.2250738585072014e-308,
                                    123456.78901234567, -2.5e-10, 1.0 / 3.0};
@@ -53,7 +60,9 @@ ColumnValues distinctValues(const CatalogueEntry& e) {
     for (size_t k = 0; k < e.columns.size(); ++k) {
         const auto& [column, type] = e.columns[k];
         std::string v;
-        if (type == 1) {
+        if (std::find(e.carriedOver.begin(), e.carriedOver.end(), column) != e.carriedOver.end()) {
+            v = zeroOf(type);
+        } else if (type == 1) {
             if (ints == 0) v = StringHelper::int2String(INT_MAX);
             else if (ints == 1) v = StringHelper::int2String(INT_MIN);
             else v = StringHelper::int2String((ints % 2 ? -1 : 1) * (1000003 * ints + 7));
@@ -129,14 +138,17 @@ TEST_P(CatalogueTest, EveryColumnRoundTripsThroughAProjectFile) {
     ASSERT_EQ(0, saved.code) << saved.msg;
     ASSERT_GT(record->ID, 0);
 
-    if (record->daoType == 2) {
+    // Work-database classes land in the project file, config-database ones
+    // in the test's copy of the config database.
+    if (record->daoType == 2 || record->daoType == 0) {
         std::vector<std::string> columns;
         std::vector<std::string> types;
         for (const auto& [column, type] : e.columns) {
             columns.push_back(column);
             types.push_back(type == 1 ? "integer" : type == 3 ? "real" : "text");
         }
-        EXPECT_EQ(types, committedTypes(e.tableName, columns, record->ID));
+        EXPECT_EQ(types, committedTypes(e.tableName, columns, record->ID,
+                                        record->daoType == 0 ? configPath : workFile));
     }
 
     DAO* found = nullptr;

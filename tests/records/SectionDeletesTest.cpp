@@ -32,6 +32,8 @@ struct DeleteCase {
             [](DAO& d, int id, int noCommit) { return static_cast<Class&>(d).Op(id, noCommit); } \
     }
 
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.className << "::" << c.operation; }
+
 const DeleteCase kDeletes[] = {
     DELETE_BY_PARENT(D2_LongHoleDAO, "T_D2_LongHole_70", "CLongPanelID_70", delAllByLongPanelID),
     DELETE_BY_PARENT(D2_LongPlateDAO, "T_D2_LongPlate_27", "CPanelID_27", delAllByPanelID),

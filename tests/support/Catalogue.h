@@ -5,7 +5,8 @@
 //   static qemtest::CatalogueFamily family({
 //       {"D2_LongHoleDAO", "T_D2_LongHole_70",
 //        {{"CAppID_70", 1}, {"CEndPos_71", 3}, {"CName_70", 2}},
-//        /*name*/ "", /*defaults (map-data keys)*/ {{"_appID", "0"}}},
+//        /*name*/ "", /*defaults (map-data keys)*/ {{"_appID", "0"}},
+//        /*older columns of retyped pairs (optional)*/ {}},
 //   });
 #pragma once
 
@@ -21,6 +22,9 @@ struct CatalogueEntry {
     std::vector<std::pair<std::string, int>> columns;  // write order; 1 int, 2 text, 3 real
     std::string name;                                   // the name after construction
     std::vector<std::pair<std::string, std::string>> defaults;  // map-data key -> value
+    // Older columns of retyped pairs: a non-zero value read there moves into
+    // the newer column's member, so they hold zero in the round trip.
+    std::vector<std::string> carriedOver = {};
 };
 
 class CatalogueFamily {

@@ -89,24 +89,31 @@ std::string columnOf(DAO& record, const std::string& column) {
     return "";
 }
 
-void WorkDBTest::SetUp() {
-    // A copy of the build's config database, so that records kept there are
-    // written to the test's own folder.
-    const std::string config = dir.file("HBRConfig.hbr");
-    std::filesystem::copy_file(QEM_CONFIG_DB, config);
-    facade = std::make_unique<HarboraNew>(config);
-    workFile = dir.file("work.VRLP");
-    ResultMsg created = HarboraNew::createNewHBR("M_ProjectData", "work.VRLP", dir.path(), "records test");
-    ASSERT_EQ(0, created.code) << created.msg;
-    ResultMsg opened = HarboraNew::setCurrentWorkDB(workFile, 1);
-    ASSERT_EQ(0, opened.code) << opened.msg;
+void execOnFile(const std::string& path, const std::string& sql) { RawDB(path).exec(sql); }
+
+ReadLock::ReadLock(const std::string& path) {
+    const bool held = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                                   nullptr) == SQLITE_OK;
+    if (!held) {
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot hold a read transaction on " + path);
+    }
 }
 
-void WorkDBTest::TearDown() { facade.reset(); }
+ReadLock::~ReadLock() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+}
+
+void WorkDBTest::SetUp() {
+    FacadeTest::SetUp();
+    workFile = openNewWorkFile("work.VRLP");
+}
 
 void WorkDBTest::alterWorkFile(const std::string& sql) {
     ASSERT_EQ(0, HarboraNew::setCurrentWorkDB("", 1).code);
-    RawDB(workFile).exec(sql);
+    execOnFile(workFile, sql);
     ResultMsg reopened = HarboraNew::setCurrentWorkDB(workFile, 0);
     ASSERT_EQ(0, reopened.code) << reopened.msg;
 }
@@ -123,8 +130,9 @@ int WorkDBTest::committedCount(const std::string& table, const std::string& wher
 }
 
 std::vector<std::string> WorkDBTest::committedTypes(const std::string& table,
-                                                    const std::vector<std::string>& columns, int id) {
-    RawDB raw(workFile);
+                                                    const std::vector<std::string>& columns, int id,
+                                                    const std::string& file) {
+    RawDB raw(file.empty() ? workFile : file);
     std::vector<std::string> out;
     for (const std::string& c : columns) {
         std::string sql = "SELECT typeof(\"" + c + "\") FROM \"" + table + "\" WHERE id = ?";

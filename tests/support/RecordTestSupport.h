@@ -3,6 +3,7 @@
 // connection of the test's own to look at what is committed in the file.
 #pragma once
 
+#include "FacadeFixture.h"
 #include "TestSupport.h"
 
 #include "DAO.h"
@@ -14,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+struct sqlite3;
 
 namespace qemtest {
 
@@ -49,25 +52,41 @@ ColumnValues columnsOf(DAO& record);
 // The value of one column as the mapper writes it ("" when there is none).
 std::string columnOf(DAO& record, const std::string& column);
 
+// Runs `sql` on the file through a connection of the test's own.
+void execOnFile(const std::string& path, const std::string& sql);
+
+// A connection of the test's own holding a read transaction on a file while
+// it lives: a commit of writes pending on that file fails busy meanwhile.
+class ReadLock {
+public:
+    explicit ReadLock(const std::string& path);
+    ~ReadLock();
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 // The facade up on a copy of the build's config database in the test's folder,
 // and a new project file of the newest "M_ProjectData" model as the current
 // work database.
-class WorkDBTest : public TempDirTest {
+class WorkDBTest : public FacadeTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Closes the work database, runs `sql` on the file, and opens it again.
     void alterWorkFile(const std::string& sql);
     // What a connection of its own sees committed in the work file.
     int committedCount(const std::string& table, const std::string& where = "");
     // The SQLite storage type ("integer", "real", "text") of each column of
-    // committed row `id`, in the order asked.
+    // committed row `id`, in the order asked, in `file` (the work file when
+    // empty).
     std::vector<std::string> committedTypes(const std::string& table,
-                                            const std::vector<std::string>& columns, int id);
+                                            const std::vector<std::string>& columns, int id,
+                                            const std::string& file = "");
 
     std::string workFile;
-    std::unique_ptr<HarboraNew> facade;
 };
 
 }  // namespace qemtest

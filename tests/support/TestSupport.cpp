@@ -42,6 +42,12 @@ bool LogCapture::hasError(const std::string& location, const std::string& text) 
         if (l.kind == LogLine::Error && l.location == location && l.text == text) return true;
     return false;
 }
+int LogCapture::errorCount(const std::string& location) const {
+    int n = 0;
+    for (const auto& l : lines)
+        if (l.kind == LogLine::Error && l.location == location) ++n;
+    return n;
+}
 bool LogCapture::hasMessage(const std::string& text) const {
     for (const auto& l : lines)
         if (l.kind == LogLine::Message && l.text == text) return true;

@@ -35,6 +35,7 @@ public:
     std::vector<LogLine> lines;
     bool hasError(const std::string& location) const;
     bool hasError(const std::string& location, const std::string& text) const;
+    int errorCount(const std::string& location) const;
     bool hasMessage(const std::string& text) const;
     bool hasMessagePrefix(const std::string& prefix) const;
 };

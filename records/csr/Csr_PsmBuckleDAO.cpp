@@ -1,0 +1,40 @@
+#include "Csr_PsmBuckleDAO.h"
+
+Csr_PsmBuckleDAO::Csr_PsmBuckleDAO() { name = ""; }
+
+QEM_COLUMNS(Csr_PsmBuckleDAO, Csr_PsmBuckleMapper, "T_Csr_PsmBuckle_2",
+    col("CFdimension_support_2", &Csr_PsmBuckleDAO::fdimension_support),
+    col("CFdmension_2", &Csr_PsmBuckleDAO::fdmension),
+    col("CIsInhullgirderstress_2", &Csr_PsmBuckleDAO::isInhullgirderstress),
+    col("CIsinhullgirderstresssupport_2", &Csr_PsmBuckleDAO::isinhullgirderstresssupport),
+    col("CL_bdg_2", &Csr_PsmBuckleDAO::l_bdg),
+    col("CName_2", &DAO::name),
+    col("COwnerType_6", &Csr_PsmBuckleDAO::ownerType),
+    col("CParavalue_psm_2", &Csr_PsmBuckleDAO::paravalue_psm),
+    col("CParavalue_suppstf_2", &Csr_PsmBuckleDAO::paravalue_suppstf),
+    col("CParavalue_webstf_2", &Csr_PsmBuckleDAO::paravalue_webstf),
+    col("CProfileID_Psm_27", &Csr_PsmBuckleDAO::profileID_Psm),
+    col("CProfileID_Support_27", &Csr_PsmBuckleDAO::profileID_Support),
+    col("CProfileID_Webstf_27", &Csr_PsmBuckleDAO::profileID_Webstf),
+    col("CPsmDimension_2", &Csr_PsmBuckleDAO::psmDimension),
+    col("CPsm_loca_2", &Csr_PsmBuckleDAO::psm_loca),
+    col("CPsm_s_2", &Csr_PsmBuckleDAO::psm_s),
+    col("CPsm_tca_flange_2", &Csr_PsmBuckleDAO::psm_tca_flange),
+    col("CPsm_tca_web_2", &Csr_PsmBuckleDAO::psm_tca_web),
+    col("CPsm_tp_2", &Csr_PsmBuckleDAO::psm_tp),
+    col("CPsm_tp_tca_2", &Csr_PsmBuckleDAO::psm_tp_tca),
+    col("CPsm_yield_2", &Csr_PsmBuckleDAO::psm_yield),
+    col("CPsm_yield_flange_2", &Csr_PsmBuckleDAO::psm_yield_flange),
+    col("CSbkt_2", &Csr_PsmBuckleDAO::sbkt),
+    col("CSectionID_2", &Csr_PsmBuckleDAO::sectionID).index(),
+    col("CStf_l_2", &Csr_PsmBuckleDAO::stf_l),
+    col("CStf_l_support_2", &Csr_PsmBuckleDAO::stf_l_support),
+    col("CStf_s_2", &Csr_PsmBuckleDAO::stf_s),
+    col("CStf_s_support_2", &Csr_PsmBuckleDAO::stf_s_support),
+    col("CStf_tca_2", &Csr_PsmBuckleDAO::stf_tca),
+    col("CStf_tca_support_2", &Csr_PsmBuckleDAO::stf_tca_support),
+    col("CStf_yield_2", &Csr_PsmBuckleDAO::stf_yield),
+    col("CStf_yield_att_2", &Csr_PsmBuckleDAO::stf_yield_att),
+    col("CStfmode_2", &Csr_PsmBuckleDAO::stfmode))
+
+QEM_PSM_OWNER_OPERATIONS_IMPL(Csr_PsmBuckleDAO)

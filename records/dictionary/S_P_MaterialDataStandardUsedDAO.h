@@ -1,0 +1,13 @@
+// The code of a material standard that the project uses.
+#pragma once
+
+#include "Record.h"
+
+class S_P_MaterialDataStandardUsedDAO : public subDBDAO {
+public:
+    int code = 0;
+
+    QEM_RECORD(S_P_MaterialDataStandardUsedDAO)
+};
+
+QEM_MAPPER(S_P_MaterialDataStandardUsedMapper, S_P_MaterialDataStandardUsedDAO, subDBMapper)

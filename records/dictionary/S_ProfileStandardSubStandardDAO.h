@@ -1,0 +1,16 @@
+// One pair of a profile standard and one of its sub-standards (config database).
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class S_ProfileStandardSubStandardDAO : public dataDictionaryDAO {
+public:
+    std::string profileStandard = "0";
+    std::string subStandard;
+
+    QEM_RECORD(S_ProfileStandardSubStandardDAO)
+};
+
+QEM_MAPPER(S_ProfileStandardSubStandardMapper, S_ProfileStandardSubStandardDAO, subDBMapper)

@@ -1,0 +1,17 @@
+// One entry of the dictionary of environmental protection notations.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class T_EnvProNotationDAO : public dataDictionaryDAO {
+public:
+    std::string cName;
+    std::string eName;
+    int code = 0;
+
+    QEM_LIST_RECORD(T_EnvProNotationDAO)
+};
+
+QEM_MAPPER(T_EnvProNotationMapper, T_EnvProNotationDAO, subDBMapper)

@@ -1,0 +1,17 @@
+// One entry of the dictionary of material grades.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class T_MaterialGradeDAO : public dataDictionaryDAO {
+public:
+    std::string cName;
+    std::string eName;
+    int code = 0;
+
+    QEM_LIST_RECORD(T_MaterialGradeDAO)
+};
+
+QEM_MAPPER(T_MaterialGradeMapper, T_MaterialGradeDAO, subDBMapper)

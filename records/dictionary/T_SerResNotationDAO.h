@@ -1,0 +1,17 @@
+// One entry of the dictionary of service restriction notations.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class T_SerResNotationDAO : public dataDictionaryDAO {
+public:
+    std::string cName;
+    std::string eName;
+    int code = 0;
+
+    QEM_LIST_RECORD(T_SerResNotationDAO)
+};
+
+QEM_MAPPER(T_SerResNotationMapper, T_SerResNotationDAO, subDBMapper)

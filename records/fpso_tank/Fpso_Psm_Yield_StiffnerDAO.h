@@ -1,0 +1,38 @@
+// The yield-check data of one stiffener of a primary supporting member of a section.
+#pragma once
+
+#include "Record.h"
+
+#include <list>
+#include <string>
+
+class Fpso_Psm_Yield_StiffnerDAO : public subDBDAO {
+public:
+    int material = 0;
+    double s = 0.0;
+    double beff = 0.0;
+    int dimension = 0;
+    double hole_height = 0.0;
+    double lbdg = 0.0;
+    double lcp_x = 0.0;
+    double lcp_y = 0.0;
+    double lcp_z = 0.0;
+    double lshr = 0.0;
+    double phiw = 0.0;
+    double reh = 0.0;
+    std::string ruletype;
+    int sectionID = 1;
+    int tank_attach = 0;
+    int tank_psm = 0;
+    double tca_flange = 0.0;
+    double tca_web = 0.0;
+    double tcp = 0.0;
+    double tp = 0.0;
+    int with_hole = 0;
+
+    Fpso_Psm_Yield_StiffnerDAO() { name = ""; }
+    QEM_RECORD(Fpso_Psm_Yield_StiffnerDAO)
+    static ResultMsg FindBySectionID(int sectionID, std::list<Fpso_Psm_Yield_StiffnerDAO*>& out);
+};
+
+QEM_MAPPER(Fpso_Psm_Yield_StiffnerMapper, Fpso_Psm_Yield_StiffnerDAO, subDBMapper)

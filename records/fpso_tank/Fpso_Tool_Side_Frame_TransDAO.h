@@ -1,0 +1,20 @@
+// One row per transverse side frame.
+#pragma once
+
+#include "Record.h"
+
+class Fpso_Tool_Side_Frame_TransDAO : public subDBDAO {
+public:
+    double beff = 0.0;
+    int dimension = 0;
+    double l = 0.0;
+    int material = 0;
+    int pos = 0;
+    double s = 0.0;
+    double tp = 0.0;
+
+    Fpso_Tool_Side_Frame_TransDAO() { name = ""; }
+    QEM_RECORD(Fpso_Tool_Side_Frame_TransDAO)
+};
+
+QEM_MAPPER(Fpso_Tool_Side_Frame_TransMapper, Fpso_Tool_Side_Frame_TransDAO, subDBMapper)

@@ -1,0 +1,20 @@
+#include "Tyk_Tank_BaseInfoDAO.h"
+
+QEM_COLUMNS(Tyk_Tank_BaseInfoDAO, Tyk_Tank_BaseInfoMapper, "T_Tyk_Tank_BaseInfo_13",
+    col("CBeconnected_13", &Tyk_Tank_BaseInfoDAO::beconnected),
+    col("CBedss_13", &Tyk_Tank_BaseInfoDAO::bedss),
+    col("CBwe_13", &Tyk_Tank_BaseInfoDAO::bwe),
+    col("CHair_13", &Tyk_Tank_BaseInfoDAO::hair),
+    col("CHtk_13", &Tyk_Tank_BaseInfoDAO::htk),
+    col("CPdrop_13", &Tyk_Tank_BaseInfoDAO::pdrop),
+    col("CPipeLowDeck_49", &Tyk_Tank_BaseInfoDAO::pipeLowDeck),
+    col("CPpv_13", &Tyk_Tank_BaseInfoDAO::ppv),
+    col("CTankID_13", &Tyk_Tank_BaseInfoDAO::tankID),
+    col("CV_13", &Tyk_Tank_BaseInfoDAO::v),
+    col("CXg_ap_13", &Tyk_Tank_BaseInfoDAO::xg_ap),
+    col("CYg_13", &Tyk_Tank_BaseInfoDAO::yg),
+    col("CZc_13", &Tyk_Tank_BaseInfoDAO::zc),
+    col("CZfd_13", &Tyk_Tank_BaseInfoDAO::zfd),
+    col("CZg_13", &Tyk_Tank_BaseInfoDAO::zg),
+    col("CZtest_13", &Tyk_Tank_BaseInfoDAO::ztest),
+    col("CZtop_13", &Tyk_Tank_BaseInfoDAO::ztop))

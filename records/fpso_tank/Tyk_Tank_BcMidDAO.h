@@ -1,0 +1,17 @@
+// Five bulk-carrier mid values, with no tank column.
+#pragma once
+
+#include "Record.h"
+
+class Tyk_Tank_BcMidDAO : public subDBDAO {
+public:
+    double lh = 0.0;
+    double bh = 0.0;
+    double hhpu = 0.0;
+    double vhc = 0.0;
+    double s0 = 0.0;
+
+    QEM_RECORD(Tyk_Tank_BcMidDAO)
+};
+
+QEM_MAPPER(Tyk_Tank_BcMidMapper, Tyk_Tank_BcMidDAO, subDBMapper)

@@ -1,0 +1,15 @@
+// One volume at one height of one tank per row.
+#pragma once
+
+#include "Record.h"
+
+class Tyk_Tank_BcVolumeDAO : public subDBDAO {
+public:
+    double h = 0.0;
+    int tankID = 0;
+    double vol = 0.0;
+
+    QEM_RECORD(Tyk_Tank_BcVolumeDAO)
+};
+
+QEM_MAPPER(Tyk_Tank_BcVolumeMapper, Tyk_Tank_BcVolumeDAO, subDBMapper)

@@ -1,0 +1,20 @@
+#include "Tyk_Tank_S20_FloorDAO.h"
+
+QEM_COLUMNS(Tyk_Tank_S20_FloorDAO, Tyk_Tank_S20_FloorMapper, "T_Tyk_Tank_S20_Floor_11",
+    col("CName_11", &DAO::name),
+    col("CFloor_name_11", &Tyk_Tank_S20_FloorDAO::floor_name),
+    col("CBdb_11", &Tyk_Tank_S20_FloorDAO::bdb),
+    col("CHdb_11", &Tyk_Tank_S20_FloorDAO::hdb),
+    col("CT_11", &Tyk_Tank_S20_FloorDAO::t),
+    col("CTh_11", &Tyk_Tank_S20_FloorDAO::th),
+    col("CBdbh_11", &Tyk_Tank_S20_FloorDAO::bdbh),
+    col("CHh_11", &Tyk_Tank_S20_FloorDAO::hh),
+    col("CPsm_s_11", &Tyk_Tank_S20_FloorDAO::psm_s),
+    col("CReh_11", &Tyk_Tank_S20_FloorDAO::reh),
+    col("CReh_h_11", &Tyk_Tank_S20_FloorDAO::reh_h),
+    col("CIs_near_tbhd_11", &Tyk_Tank_S20_FloorDAO::is_near_tbhd),
+    col("CSl_11", &Tyk_Tank_S20_FloorDAO::sl),
+    col("CS_11", &Tyk_Tank_S20_FloorDAO::s),
+    col("CEta2_11", &Tyk_Tank_S20_FloorDAO::eta2),
+    col("CTc1_11", &Tyk_Tank_S20_FloorDAO::tc1),
+    col("CTc2_11", &Tyk_Tank_S20_FloorDAO::tc2))

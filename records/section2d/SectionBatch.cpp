@@ -1,0 +1,74 @@
+#include "SectionBatch.h"
+
+#include "HBRService.h"
+#include "HarboraNew.h"
+
+#include <iterator>
+#include <unordered_set>
+
+namespace {
+
+const char* const kBadList = "无法执行！记录列表中有空指针或重复的记录。";
+const char* const kIdsUnmatched = "记录已提交，但提交返回的新ID少于本批插入的记录数，无法为记录分配ID。";
+
+bool nullOrRepeated(const std::vector<DAO*>& records) {
+    std::unordered_set<const DAO*> seen;
+    for (const DAO* r : records)
+        if (r == nullptr || !seen.insert(r).second) return true;
+    return false;
+}
+
+// Commits the work session on its own (so that its outcome decides the
+// hand-out), then every session through the facade.
+ResultMsg commitAll(ResultMsg& workCommit) {
+    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
+    workCommit = session != nullptr ? session->commit() : ResultMsg();
+    const ResultMsg all = HarboraNew::updateCommit();
+    // A work commit that failed and left its writes pending is tried again by
+    // updateCommit; when that fails as well, its sum already counts it once.
+    if (workCommit.code != 0 && session->hasPendingWrites()) return all;
+    return ResultMsg(workCommit.code + all.code, workCommit.msg);
+}
+
+// Gives the records the last ids of `ids`, in order; false when too few.
+bool handOutIds(const std::list<int>& ids, const std::vector<DAO*>& inserted) {
+    if (ids.size() < inserted.size()) return false;
+    auto id = std::next(ids.begin(), static_cast<long>(ids.size() - inserted.size()));
+    for (DAO* record : inserted) record->ID = *id++;
+    return true;
+}
+
+}  // namespace
+
+ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
+                              const std::vector<DAO*>& records, const std::function<void(DAO&)>& bind,
+                              int noCommit) {
+    if (sectionRecordID <= 0)
+        return ResultMsg(1, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
+    if (nullOrRepeated(records)) return ResultMsg(1, kBadList);
+
+    ResultMsg result;
+    bool failed = false;
+    std::vector<DAO*> inserted;  // records whose insert succeeded, in list order
+    for (DAO* record : records) {
+        bind(*record);
+        const bool isNew = record->ID < 1;
+        ResultMsg saved = record->save(1);
+        if (saved.code == 0 && isNew) inserted.push_back(record);
+        if (!failed) result = saved;
+        failed = failed || saved.code != 0;
+    }
+    if (noCommit != 0) return result;
+
+    ResultMsg workCommit;
+    const ResultMsg committed = commitAll(workCommit);
+    if (workCommit.code == 0) {
+        const bool matched = handOutIds(DAO::returnMsgToVId(workCommit.msg), inserted);
+        if (!matched && !failed) {
+            result = ResultMsg(1, kIdsUnmatched);
+            failed = true;
+        }
+    }
+    return failed ? result : committed;
+}

@@ -1,0 +1,26 @@
+// One named local breadth between two frame positions. FindAll lists the
+// rows in ascending order of "CIndex_55".
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class BLocalTableDAO : public subDBDAO {
+public:
+    int currentState = 0;
+    std::string endFrame;
+    int endFrameNo = 0;
+    double endFrameOffset = 0.0;
+    int index = 0;
+    double localBreadth = 0.0;
+    std::string startFrame;
+    int startFrameNo = 0;
+    double startFrameOffset = 0.0;
+    std::string tankName;
+
+    BLocalTableDAO() { name = ""; }
+    QEM_RECORD(BLocalTableDAO)
+};
+
+QEM_MAPPER(BLocalTableMapper, BLocalTableDAO, subDBMapper)

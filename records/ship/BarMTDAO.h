@@ -1,0 +1,19 @@
+// One bar section (profile) of a hull model's section library.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class BarMTDAO : public subDBDAO {
+public:
+    std::string guid;
+    std::string standard;
+    std::string type;
+    std::string para;
+
+    BarMTDAO() { name = ""; }
+    QEM_RECORD(BarMTDAO)
+};
+
+QEM_MAPPER(BarMTMapper, BarMTDAO, subDBMapper)

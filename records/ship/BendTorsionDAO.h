@@ -1,0 +1,18 @@
+// Double moment and restraint torque of a design wave at a position x.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class BendTorsionDAO : public subDBDAO {
+public:
+    std::string designWave;
+    double doubleMoment = 0.0;
+    double restraintTorque = 0.0;
+    double x = 0.0;
+
+    QEM_RECORD(BendTorsionDAO)
+};
+
+QEM_MAPPER(BendTorsionMapper, BendTorsionDAO, subDBMapper)

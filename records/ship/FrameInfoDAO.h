@@ -1,0 +1,19 @@
+// The position of one frame. Read with FindAll; there is no FindByID.
+#pragma once
+
+#include "Record.h"
+
+#include <list>
+
+class FrameInfoDAO : public subDBDAO {
+public:
+    int frameNo = 0;
+    double distancefromAP = 0.0;
+    double distancefromAE = 0.0;
+    double xAELRatio = 0.0;
+
+    QEM_RECORD_CORE(FrameInfoDAO)
+    static ResultMsg FindAll(std::list<FrameInfoDAO*>& out);
+};
+
+QEM_MAPPER(FrameInfoMapper, FrameInfoDAO, subDBMapper)

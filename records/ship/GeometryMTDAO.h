@@ -1,0 +1,16 @@
+// One geometry of a longitudinal panel: start node and segment list.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class GeometryMTDAO : public subDBDAO {
+public:
+    std::string startNodeRef;
+    std::string segmentList;
+
+    QEM_RECORD(GeometryMTDAO)
+};
+
+QEM_MAPPER(GeometryMTMapper, GeometryMTDAO, subDBMapper)

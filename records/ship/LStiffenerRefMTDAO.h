@@ -1,0 +1,16 @@
+// One reference to a longitudinal stiffener.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class LStiffenerRefMTDAO : public subDBDAO {
+public:
+    std::string refType;
+    std::string localRefID;
+
+    QEM_RECORD(LStiffenerRefMTDAO)
+};
+
+QEM_MAPPER(LStiffenerRefMTMapper, LStiffenerRefMTDAO, subDBMapper)

@@ -1,0 +1,20 @@
+// Management data: IMO and register numbers, operation and navigation area,
+// segment. One row per work database.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class ManagementInfoDAO : public subDBDAO {
+public:
+    int iMONo = 0;
+    int vRLNo = 0;
+    std::string operAreaType;
+    std::string navArea;
+    std::string segment;
+
+    QEM_SINGLE_ROW_RECORD(ManagementInfoDAO)
+};
+
+QEM_MAPPER(ManagementInfoMapper, ManagementInfoDAO, subDBMapper)

@@ -1,0 +1,15 @@
+// A hull model's material library: the list of its structural steels.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class MaterialLibraryMTDAO : public subDBDAO {
+public:
+    std::string structuralSteelIDList;
+
+    QEM_RECORD(MaterialLibraryMTDAO)
+};
+
+QEM_MAPPER(MaterialLibraryMTMapper, MaterialLibraryMTDAO, subDBMapper)

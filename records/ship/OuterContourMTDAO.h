@@ -1,0 +1,15 @@
+// One outer contour of a transverse panel: its longitudinal-panel references.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class OuterContourMTDAO : public subDBDAO {
+public:
+    std::string lPanelRefIDList;
+
+    QEM_RECORD(OuterContourMTDAO)
+};
+
+QEM_MAPPER(OuterContourMTMapper, OuterContourMTDAO, subDBMapper)

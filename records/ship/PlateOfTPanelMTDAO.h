@@ -1,0 +1,19 @@
+// One plate of a transverse panel. Its thickness is a text.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class PlateOfTPanelMTDAO : public subDBDAO {
+public:
+    std::string guid;
+    std::string materialRef;
+    std::string thickness;
+    double y = 0.0;
+    double z = 0.0;
+
+    QEM_RECORD(PlateOfTPanelMTDAO)
+};
+
+QEM_MAPPER(PlateOfTPanelMTMapper, PlateOfTPanelMTDAO, subDBMapper)

@@ -1,0 +1,17 @@
+// One seam of a transverse panel.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class SeamOfTPanelMTDAO : public subDBDAO {
+public:
+    std::string guid;
+    std::string startNodeRef;
+    std::string endNodeRef;
+
+    QEM_RECORD(SeamOfTPanelMTDAO)
+};
+
+QEM_MAPPER(SeamOfTPanelMTMapper, SeamOfTPanelMTDAO, subDBMapper)

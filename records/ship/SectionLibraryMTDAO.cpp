@@ -1,0 +1,4 @@
+#include "SectionLibraryMTDAO.h"
+
+QEM_COLUMNS(SectionLibraryMTDAO, SectionLibraryMTMapper, "T_SectionLibraryMT_103",
+    col("CBarIDList_103", &SectionLibraryMTDAO::barIDList))

@@ -1,0 +1,20 @@
+// Still-water bending moment (hogging, sagging) of a hull model for one
+// condition at one position.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class StillWaterBendingMomentMTDAO : public subDBDAO {
+public:
+    std::string condition;
+    double frame = 0.0;
+    double offset = 0.0;
+    double hogging = 0.0;
+    double sagging = 0.0;
+
+    QEM_RECORD(StillWaterBendingMomentMTDAO)
+};
+
+QEM_MAPPER(StillWaterBendingMomentMTMapper, StillWaterBendingMomentMTDAO, subDBMapper)

@@ -1,0 +1,22 @@
+// One transverse stiffener of a longitudinal panel.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class TStiffenerOfLPanelMTDAO : public subDBDAO {
+public:
+    std::string guid;
+    std::string direction;
+    std::string description;
+    std::string materialRef;
+    std::string sectionRef;
+    std::string lStiffenerRefIDList;
+    std::string lPanelRefIDList;
+
+    TStiffenerOfLPanelMTDAO() { name = ""; }
+    QEM_RECORD(TStiffenerOfLPanelMTDAO)
+};
+
+QEM_MAPPER(TStiffenerOfLPanelMTMapper, TStiffenerOfLPanelMTDAO, subDBMapper)

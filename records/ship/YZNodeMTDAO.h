@@ -1,0 +1,18 @@
+// One node of a cross section. `id` is the node's own identifier text
+// ("CId_103"), unrelated to the record id `ID`.
+#pragma once
+
+#include "Record.h"
+
+#include <string>
+
+class YZNodeMTDAO : public subDBDAO {
+public:
+    std::string id;
+    double y = 0.0;
+    double z = 0.0;
+
+    QEM_RECORD(YZNodeMTDAO)
+};
+
+QEM_MAPPER(YZNodeMTMapper, YZNodeMTDAO, subDBMapper)

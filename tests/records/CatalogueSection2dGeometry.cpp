@@ -1,0 +1,57 @@
+// Catalogue entries of the geometry tree, the PSMPMA property records and the
+// numbering counters. Defaults list only the members that do not start at 0,
+// 0.0 or "".
+#include "Catalogue.h"
+
+namespace {
+
+const qemtest::CatalogueFamily sectionGeometry({
+    {"D2_CurveDataDAO", "T_D2_CurveData_14",
+     {{"CClockwise_50", 1}, {"CGeomID_14", 1}, {"CIndex_14", 1}, {"CPanelAppID_14", 1},
+      {"CParentGeomID_14", 1}, {"CSecctionID_14", 1}, {"CType_14", 1}},
+     "new DAO",
+     {{"_geomID", "-1"}, {"_index", "-1"}, {"_panelAppID", "-1"}, {"_parentGeomID", "-1"},
+      {"_secctionID", "-1"}}},
+    {"D2_PointDataDAO", "T_D2_PointData_14",
+     {{"CGeomID_14", 1}, {"CParentGeomID_14", 1}, {"CSecctionID_14", 1}, {"CX_14", 3}, {"CY_14", 3},
+      {"CZ_14", 3}, {"Cindex_14", 1}},
+     "new DAO", {{"_geomID", "-1"}, {"_parentGeomID", "-1"}, {"_secctionID", "-1"}}},
+    {"D2_PolygonBoundaryDAO", "T_D2_PolygonBoundary_14",
+     {{"CGeomID_14", 1}, {"CIndex_14", 1}, {"CParentGeomID_14", 1}, {"CSecctionID_14", 1},
+      {"CType_14", 1}},
+     "new DAO",
+     {{"_geomID", "-1"}, {"_index", "-1"}, {"_parentGeomID", "-1"}, {"_secctionID", "-1"}}},
+    {"D2_PolygonDataDAO", "T_D2_PolygonData_14",
+     {{"CGeomID_14", 1}, {"CIndex_14", 1}, {"CPanelAppID_14", 1}, {"CParentGeomID_14", 1},
+      {"CSecctionID_14", 1}},
+     "new DAO",
+     {{"_geomID", "-1"}, {"_index", "-1"}, {"_panelAppID", "-1"}, {"_parentGeomID", "-1"},
+      {"_secctionID", "-1"}}},
+    {"D2_SegmentDataDAO", "T_D2_SegmentData_25",
+     {{"CEndPara_25", 3}, {"CGeomID_25", 1}, {"CIndex_25", 1}, {"CParentID_25", 1},
+      {"CSectionID_25", 1}, {"CSrcID_25", 1}, {"CStartPara_25", 3}},
+     "new DAO",
+     {{"_geomID", "-1"}, {"_index", "-1"}, {"_parentID", "-1"}, {"_sectionID", "-1"},
+      {"_srcID", "-1"}}},
+    {"D2_PSMPMAPlateDAO", "T_D2_PSMPMAPlate_62",
+     {{"CAppID_62", 1}, {"CMaterailID_62", 1}, {"CName_62", 2}, {"CPSMPMAID_62", 1},
+      {"CWebThickness_62", 3}, {"CWebWidth_62", 3}},
+     "", {}},
+    {"D2_PSMPMAPropertyDAO", "T_D2_PSMPMAProperty_62",
+     {{"CAppID_62", 1}, {"CEndFixType_62", 1}, {"CFaceOffset_62", 3}, {"CFaceThickness_62", 3},
+      {"CFaceWidth_62", 3}, {"CMaterailID_62", 1}, {"CName_62", 2}, {"CStiffLayoutDir_62", 1},
+      {"CStiffnerID_62", 1}, {"CType_62", 1}, {"CWebThickness_62", 3}, {"CWebWidth_62", 3}},
+     "", {}},
+    {"D2_PSMPMAStiffeneDAO", "T_D2_PSMPMAStiffene_62",
+     {{"CAppID_62", 1}, {"CMaterailid_62", 1}, {"CName_62", 2}, {"COffset_62", 3},
+      {"CPSMPMAID_62", 1}, {"CProfileid_62", 1}, {"CSpan_62", 3}, {"CX_62", 3}, {"CY_62", 3},
+      {"CZ_62", 3}},
+     "", {}},
+    {"D2_MaxNumberInfoDAO", "T_D2_MaxNumberInfo_14",
+     {{"CGeometryMaxNumber_14", 1}, {"CHoleMaxNumber_65", 1}, {"CPanelMaxNumber_14", 1},
+      {"CParaMaxNumber_18", 1}, {"CPlateMaxNumber_27", 1}, {"CSectionMaxNumber_21", 1},
+      {"CStiffnerMaxNumber_27", 1}},
+     "new DAO", {{"_geometryMaxNumber", "-1"}}},
+});
+
+}  // namespace

@@ -1,0 +1,171 @@
+// File, folder and disk helpers, and the dynamic-loading layer.
+#include "DynamicLoading.h"
+#include "FileHelper.h"
+#include "ServiceFixture.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace qemtest;
+
+namespace {
+
+class FileHelperTest : public TempDirTest {
+protected:
+    void makeTree(const std::string& root) {
+        fs::create_directories(root + "/b/inner");
+        fs::create_directories(root + "/a");
+        writeFile(root + "/z.txt", "z");
+        writeFile(root + "/A.txt", "A");
+        writeFile(root + "/m.vrlt", "m");
+        writeFile(root + "/b/inner/deep.txt", "d");
+    }
+};
+
+TEST_F(FileHelperTest, FolderPathsNormaliseToOneTrailingSlash) {
+    struct Case {
+        const char *in, *out;
+    } cases[] = {{"", ""}, {"/a/b", "/a/b/"}, {"/a//b///", "/a/b/"}, {"a", "a/"}, {"/", "/"}, {"//", "/"},
+                 {"/x/./y", "/x/./y/"}};
+    for (const auto& c : cases) {
+        std::string p = c.in;
+        FolderHelper::folderPathStrNormalize(p);
+        EXPECT_EQ(p, c.out) << c.in;
+    }
+}
+
+TEST_F(FileHelperTest, ListingsAreSorted) {
+    const std::string root = dir.file("tree");
+    makeTree(root);
+    fs::create_symlink(root + "/b", root + "/link");  // a folder link is neither file nor sub-folder
+    std::vector<std::string> names = {"stale"};
+    ASSERT_EQ(FolderHelper::FilesInFolder(root, names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "m.vrlt", "z.txt"}));
+    std::vector<std::string> folders;
+    ASSERT_EQ(FolderHelper::SubFolderPathsR(root + "/", folders), 0);
+    EXPECT_EQ(folders, (std::vector<std::string>{root + "/a", root + "/b", root + "/b/inner"}));
+    EXPECT_NE(FolderHelper::FilesInFolder(dir.file("nowhere"), names), 0);
+}
+
+TEST_F(FileHelperTest, CreateAndTestFolders) {
+    EXPECT_EQ(FolderHelper::createDirFolder(dir.file("x/y/z")), 0);
+    EXPECT_TRUE(FolderHelper::FolderExists(dir.file("x/y/z")));
+    EXPECT_EQ(FolderHelper::createDirFolder(dir.file("x/y")), 1);
+    writeFile(dir.file("plain"), "p");
+    EXPECT_EQ(FolderHelper::createDirFolder(dir.file("plain")), -1);
+    EXPECT_FALSE(FolderHelper::FolderExists(dir.file("plain")));
+    EXPECT_TRUE(FileHelper::isFileExists(dir.file("plain")));
+    EXPECT_FALSE(FileHelper::isFileExists(dir.file("x")));
+}
+
+TEST_F(FileHelperTest, RecursiveDeletionIsGuarded) {
+    const std::string root = dir.file("tree");
+    makeTree(root);
+    const std::string outside = dir.file("outside");
+    fs::create_directories(outside);
+    writeFile(outside + "/keep.txt", "keep");
+    fs::create_symlink(outside, root + "/b/to-outside");
+    fs::create_symlink(outside + "/keep.txt", root + "/file-link");
+
+    const std::string relative = "tree";  // the working directory is the temp folder
+    for (const std::string& refused : {std::string(""), std::string("/"), std::string("//"), relative,
+                                       std::string("./tree"), root + "/../tree", root + "/b/.."}) {
+        EXPECT_EQ(FolderHelper::DelDir(refused), -1) << refused;
+        EXPECT_TRUE(FileHelper::isFileExists(root + "/z.txt")) << refused;
+    }
+    EXPECT_EQ(FolderHelper::DelDir(root + "/z.txt"), -1);  // a file is no folder
+    EXPECT_TRUE(FileHelper::isFileExists(root + "/z.txt"));
+
+    EXPECT_EQ(FolderHelper::DelDir(root + "/"), 0);
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");  // links were not followed
+    EXPECT_EQ(FolderHelper::DelDir(root), 0);              // gone already
+
+    // A link to a folder: the link goes, the folder stays.
+    fs::create_symlink(outside, dir.file("alias"));
+    EXPECT_EQ(FolderHelper::DelDir(dir.file("alias")), 0);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("alias"))));
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+}
+
+TEST_F(FileHelperTest, CopyAndDeleteFiles) {
+    writeFile(dir.file("src"), std::string("bytes\0more", 10));
+    writeFile(dir.file("taken"), "mine");
+    EXPECT_EQ(FileHelper::copyFile(dir.file("src"), dir.file("taken")), kCodeExists);
+    EXPECT_EQ(readFile(dir.file("taken")), "mine");
+    EXPECT_EQ(FileHelper::copyFile(dir.file("nope"), dir.file("dst")), kCodeNotFound);
+    EXPECT_EQ(FileHelper::copyFile(dir.file("src"), dir.file("no/such/dst")), kCodeIO);
+    ASSERT_EQ(FileHelper::copyFile(dir.file("src"), dir.file("dst")), 0);
+    EXPECT_EQ(readFile(dir.file("dst")), std::string("bytes\0more", 10));
+
+    EXPECT_EQ(FileHelper::delFile(dir.file("dst")), 0);
+    EXPECT_FALSE(FileHelper::isFileExists(dir.file("dst")));
+    EXPECT_NE(FileHelper::delFile(dir.file("dst")), 0);
+    fs::create_directories(dir.file("folder"));
+    EXPECT_NE(FileHelper::delFile(dir.file("folder")), 0);
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(dir.path(), names);
+    EXPECT_EQ(names, (std::vector<std::string>{"src", "taken"}));  // no temporary left behind
+}
+
+class DatabaseCopyTest : public ServiceFixtureTest {};
+
+TEST_F(DatabaseCopyTest, CopiesOnlyCommittedDataOfALiveFile) {
+    OpenFile f(service, workPath);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f.idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, "committed"}}), 1).code, 0);
+    ASSERT_EQ(f.session->commit().code, 0);
+    ASSERT_EQ(f.idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, "pending"}}), 1).code, 0);
+
+    ASSERT_EQ(FileHelper::copyDatabaseFile(workPath, dir.file("copy.hbr")), 0);
+    EXPECT_EQ(FileHelper::copyDatabaseFile(workPath, dir.file("copy.hbr")), kCodeExists);
+    {
+        OpenFile copy(service, dir.file("copy.hbr"));
+        ASSERT_TRUE(copy) << copy.result.msg;
+        EXPECT_EQ(copy.idm->modelName, "M_Fixture");
+        std::list<ITableData> rows;
+        ASSERT_EQ(copy.idm->getITableData("T_FxItem_1", {}, rows, nullptr).code, 0);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(getColumnValue(rows.front(), "CName_1"), "committed");
+    }
+    EXPECT_TRUE(f.session->hasPendingWrites());  // the copy left the live session alone
+    EXPECT_EQ(f.session->commit().msg, "2");
+
+    writeFile(dir.file("text"), "not a database at all, but long enough to have a header....");
+    EXPECT_NE(FileHelper::copyDatabaseFile(dir.file("text"), dir.file("copy2.hbr")), 0);
+    EXPECT_NE(FileHelper::copyDatabaseFile(dir.file("nope"), dir.file("copy3.hbr")), 0);
+    std::vector<std::string> names;
+    FolderHelper::FilesInFolder(dir.path(), names);
+    EXPECT_EQ(names, (std::vector<std::string>{"HBRConfig.hbr", "copy.hbr", "text", "work.hbr"}));
+}
+
+TEST_F(FileHelperTest, DiskSpaceFromTheNearestExistingFolder) {
+    ResultMsg r = DiskHelper::isDiskEnough(dir.file("not/made/yet"), 1.0);
+    EXPECT_EQ(r.code, 0) << r.msg;
+    EXPECT_NE(DiskHelper::isDiskEnough(dir.path(), 1e18).code, 0);
+
+    DiskHelper::setSimulatedFreeKiB(100.0);
+    EXPECT_EQ(DiskHelper::isDiskEnough(dir.path(), 50.0).code, 0);
+    r = DiskHelper::isDiskEnough(dir.path(), 2097152.0);
+    EXPECT_EQ(r.code, kCodeNoSpace);
+    EXPECT_FALSE(r.msg.empty());
+    DiskHelper::setSimulatedFreeKiB(-1.0);
+    EXPECT_EQ(DiskHelper::isDiskEnough(dir.path(), 50.0).code, 0);
+}
+
+TEST(DynamicLoadingTest, LoadsByAbsolutePathOnly) {
+    std::string folder = ModuleFolderOf(reinterpret_cast<const void*>(&HBRService::GetLogger));
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_EQ(folder.back(), '/');
+    HMODULE_T lib = LoadLibraryA((folder + "libHBRService.so").c_str());
+    ASSERT_NE(lib, nullptr);
+    EXPECT_NE(GetProcAddress(lib, "_ZN10HBRService9GetLoggerEv"), nullptr);
+    EXPECT_EQ(GetProcAddress(lib, "NoSuchEntryPoint"), nullptr);
+    EXPECT_EQ(LoadLibraryA("libHBRService.so"), nullptr);  // never through the search path
+    EXPECT_EQ(LoadLibraryA((folder + "libNoSuchThing.so").c_str()), nullptr);
+    EXPECT_EQ(LoadLibraryA(nullptr), nullptr);
+    EXPECT_EQ(ModuleFolderOf(nullptr), "");
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// Rows as written and read: slot layout, type codes, value texts, inserts and
+// updates validated against the table, the column-name lookup, blobs, and the
+// shared row types.
+#include "ServiceFixture.h"
+#include "StringHelper.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+using namespace qemtest;
+
+namespace {
+
+class RowTest : public ServiceFixtureTest {
+protected:
+    void SetUp() override {
+        ServiceFixtureTest::SetUp();
+        work = std::make_unique<OpenFile>(service, workPath);
+        ASSERT_TRUE(*work) << work->result.msg;
+    }
+    std::list<ITableData> all(const std::string& table) {
+        std::list<ITableData> rows;
+        EXPECT_EQ(work->idm->getITableData(table, {}, rows, nullptr).code, 0);
+        return rows;
+    }
+    std::unique_ptr<OpenFile> work;
+};
+
+TEST_F(RowTest, RowsCarryIdThenEveryColumnInTableOrder) {
+    static const char raw[] = "nul\0inside \xE4\xB8\xAD\xE6\x96\x87 trailing  ";
+    const std::string text(raw, sizeof raw - 1);
+    // Slots in another order than the table's; colTypes are not consulted.
+    ITableData in = makeRow("T_FxItem_1", {{"CNote_1", 3, text}, {"CWeight_1", 2, "-0.1"}, {"CCount_1", 2, "-42"}});
+    ASSERT_EQ(work->idm->addITableData(in, 1).code, 0);
+    ASSERT_EQ(work->session->commit().msg, "1");
+
+    std::list<ITableData> rows = all("T_FxItem_1");
+    ASSERT_EQ(rows.size(), 1u);
+    const ITableData& row = rows.front();
+    EXPECT_EQ(row.tableName, "T_FxItem_1");
+    ASSERT_EQ(row.colCount, 7);
+    const char* names[] = {"id", "CCount_1", "CName_1", "CWeight_1", "CNote_1", "CExtra_1", "CLabel_1"};
+    const int types[] = {1, 1, 2, 3, 2, 1, 2};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(row.colNames[i], names[i]);
+        EXPECT_EQ(row.colTypes[i], types[i]) << names[i];
+    }
+    EXPECT_EQ(row.colValues[0], "1");
+    EXPECT_EQ(row.colValues[1], "-42");
+    EXPECT_EQ(row.colValues[2], "");
+    EXPECT_EQ(row.colValues[3], "-0.1");
+    EXPECT_EQ(row.colValues[4], text);
+    EXPECT_EQ(row.colValues[5], "0");
+}
+
+TEST_F(RowTest, RealsRoundTripExactly) {
+    const double values[] = {0.1, 1.0 / 3.0, -2.5e10, 1e-300, DBL_MAX, DBL_MIN, 5e-324, 123456.789, -0.0, 1e21};
+    for (double v : values)
+        ASSERT_EQ(work->idm->addITableData(
+                          makeRow("T_FxItem_1", {{"CWeight_1", 3, StringHelper::doubleTostring(v)}}), 1).code,
+                  0);
+    int i = 0;
+    for (const ITableData& row : all("T_FxItem_1")) {
+        double back = StringHelper::stringTodouble(getColumnValue(row, "CWeight_1"));
+        EXPECT_EQ(back, values[i]) << getColumnValue(row, "CWeight_1");
+        ++i;
+    }
+    EXPECT_EQ(i, 10);
+}
+
+TEST_F(RowTest, InsertsAreValidatedAgainstTheTable) {
+    struct Case {
+        const char* what;
+        ITableData row;
+        int code;
+    } cases[] = {
+        {"unknown column", makeRow("T_FxItem_1", {{"CNope_1", 1, "1"}}), kCodeRefused},
+        {"column of another table", makeRow("T_FxItem_1", {{"CItemID_2", 1, "1"}}), kCodeRefused},
+        {"column twice", makeRow("T_FxItem_1", {{"CCount_1", 1, "1"}, {"CCount_1", 1, "2"}}), kCodeRefused},
+        {"text for an integer", makeRow("T_FxItem_1", {{"CCount_1", 1, "12abc"}}), kCodeRefused},
+        {"text for a real", makeRow("T_FxItem_1", {{"CWeight_1", 3, "1,5"}}), kCodeRefused},
+        {"SQL for an integer", makeRow("T_FxItem_1", {{"CCount_1", 1, "1); DROP TABLE T_FxPart_2; --"}}),
+         kCodeRefused},
+        {"a blob column", makeRow("T_FxBlob_4", {{"CDoubleData_4", 2, "x"}}), kCodeRefused},
+        {"unknown table", makeRow("T_Nope_1", {{"CCount_1", 1, "1"}}), kCodeNotFound},
+        {"service table", makeRow("HBR_Identity", {{"version", 1, "9"}}), kCodeRefused},
+        {"colCount beyond the slots", [] {
+             ITableData r = makeRow("T_FxItem_1", {});
+             r.colCount = 81;
+             return r;
+         }(), kCodeRefused},
+    };
+    for (const Case& c : cases) EXPECT_EQ(work->idm->addITableData(c.row, 1).code, c.code) << c.what;
+    EXPECT_FALSE(work->session->hasPendingWrites());
+    EXPECT_EQ(dumpTable(*work->idm, "T_FxItem_1"), "");
+
+    // Accepted: "id" slots are ignored, "" is 0, an unfilled row gets the defaults.
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxItem_1", {{"id", 1, "77"}, {"CCount_1", 1, ""}}), 1).code, 0);
+    ASSERT_EQ(work->idm->addITableData(ITableData(), 1).code, kCodeRefused);  // no table name
+    ITableData blank;
+    blank.tableName = "T_FxItem_1";
+    ASSERT_EQ(work->idm->addITableData(blank, 1).code, 0);
+    EXPECT_EQ(work->session->commit().msg, "1;2");
+    EXPECT_EQ(dumpTable(*work->idm, "T_FxItem_1"),
+              "id=1|CCount_1=0|CName_1=|CWeight_1=0|CNote_1=|CExtra_1=0|CLabel_1=|\n"
+              "id=2|CCount_1=0|CName_1=|CWeight_1=0|CNote_1=|CExtra_1=0|CLabel_1=|\n");
+}
+
+TEST_F(RowTest, UpdateSetsTheNamedColumnsOfMatchingRows) {
+    for (const char* n : {"a", "b", "c"})
+        ASSERT_EQ(work->idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, n}, {"CCount_1", 1, "5"}}), 1).code, 0);
+    ITableData change = makeRow("T_FxItem_1", {{"id", 1, "99"}, {"CCount_1", 1, "8"}, {"CNote_1", 2, "set"}});
+    ResultMsg r = work->idm->updateITableData(change, {cond("CName_1", " = ", "'a'", " or "), cond("id", " = ", "3")});
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(dumpTable(*work->idm, "T_FxItem_1"),
+              "id=1|CCount_1=8|CName_1=a|CWeight_1=0|CNote_1=set|CExtra_1=0|CLabel_1=|\n"
+              "id=2|CCount_1=5|CName_1=b|CWeight_1=0|CNote_1=|CExtra_1=0|CLabel_1=|\n"
+              "id=3|CCount_1=8|CName_1=c|CWeight_1=0|CNote_1=set|CExtra_1=0|CLabel_1=|\n");
+
+    const std::string before = dumpTable(*work->idm, "T_FxItem_1");
+    EXPECT_EQ(work->idm->updateITableData(makeRow("T_FxItem_1", {{"CNope_1", 1, "1"}}), {cond("id", " = ", "1")}).code,
+              kCodeRefused);
+    EXPECT_EQ(work->idm->updateITableData(makeRow("T_FxItem_1", {{"CCount_1", 1, "x"}}), {cond("id", " = ", "1")}).code,
+              kCodeRefused);
+    EXPECT_EQ(dumpTable(*work->idm, "T_FxItem_1"), before);
+
+    // No match is no failure; an empty list matches every row.
+    EXPECT_EQ(work->idm->updateITableData(makeRow("T_FxItem_1", {{"CNote_1", 2, "no"}}), {cond("id", " = ", "9")}).code, 0);
+    EXPECT_EQ(work->idm->updateITableData(makeRow("T_FxItem_1", {{"CExtra_1", 1, "4"}}), {}).code, 0);
+    int fours = 0;
+    for (const ITableData& row : all("T_FxItem_1")) fours += getColumnValue(row, "CExtra_1") == "4";
+    EXPECT_EQ(fours, 3);
+}
+
+TEST_F(RowTest, SelectionsAppendAndStreamWithOneReusedRow) {
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(work->idm->addITableData(makeRow("T_FxPart_2", {{"CItemID_2", 1, std::to_string(i % 5)}}), 1).code, 0);
+    ASSERT_EQ(work->session->commit().code, 0);
+
+    std::list<ITableData> rows(1);  // a row already there stays
+    ASSERT_EQ(work->idm->getITableData("T_FxPart_2", {cond("CItemID_2", " = ", "3")}, rows, nullptr).code, 0);
+    EXPECT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows.front().colCount, -1);
+
+    std::set<const ITableData*> seen;
+    std::vector<std::string> values;
+    ResultMsg r = work->idm->forEachITableData("T_FxPart_2", {cond("CItemID_2", " = ", "3")}, nullptr,
+                                               [&](const ITableData& row) {
+                                                   seen.insert(&row);
+                                                   values.push_back(getColumnValue(row, "id"));
+                                                   EXPECT_EQ(row.colCount, 5);
+                                               });
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(values, (std::vector<std::string>{"4", "9", "14", "19", "24", "29", "34", "39", "44", "49"}));
+
+    // A query from inside the row callback works on the same session.
+    int inner = 0;
+    r = work->idm->forEachITableData("T_FxPart_2", {cond("id", " <= ", "2")}, nullptr, [&](const ITableData&) {
+        std::list<ITableData> sub;
+        work->idm->getITableData("T_FxPart_2", {cond("id", " <= ", "2")}, sub, nullptr);
+        inner += static_cast<int>(sub.size());
+    });
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(inner, 4);
+}
+
+TEST_F(RowTest, DeletesByIdAllAndCondition) {
+    for (const char* n : {"a", "b", "c", "d"})
+        ASSERT_EQ(work->idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, n}}), 1).code, 0);
+    EXPECT_EQ(work->idm->deleteITableDataById("T_FxItem_1", 2).code, 0);
+    EXPECT_EQ(work->idm->deleteITableDataById("T_FxItem_1", 42).code, 0);  // nothing to delete
+    EXPECT_EQ(work->idm->deleteITableDataByCondition("T_FxItem_1", {cond("", " = ", "1")}).code, kCodeRefused);
+    EXPECT_EQ(work->idm->deleteITableDataByCondition("T_FxItem_1", {cond("CName_1", " = ", "'c'")}).code, 0);
+    EXPECT_EQ(rowIds(all("T_FxItem_1")), (std::vector<int>{1, 4}));
+    EXPECT_NE(work->idm->deleteITableDataAll("T_Nope_1").code, 0);
+    EXPECT_EQ(work->idm->deleteITableDataAll("T_FxItem_1").code, 0);
+    EXPECT_TRUE(all("T_FxItem_1").empty());
+}
+
+class ColumnLookupTest : public TempDirTest {};
+
+TEST_F(ColumnLookupTest, StemsMatchExactThenSecondLetterThenAnyCase) {
+    MetaModelVersion m;
+    m.modelName = "M_Lookup";
+    m.modelCode = "LK";
+    m.version = 1;
+    m.tables = {{"T_Lookup_2",
+                 {{"CSectionID_2", 1, false}, {"CLoad_ID_37", 1, false}, {"cindex_13", 1, false},
+                  {"Cindex_14", 1, false}, {"CIndex_15", 1, false}, {"CBf_2", 3, false}, {"CBf2_2", 3, false},
+                  {"GeomID_43", 1, false}, {"CPlain", 2, false}, {"CName_7", 2, false}, {"CName_6", 2, false}}},
+                {"T_M_Lookup_3", {{"MLevel_3", 1, false}}}};
+    ASSERT_EQ(buildFixtureConfig(dir.file("cfg.hbr"), {m}).code, 0);
+    ASSERT_EQ(createFixtureWorkFile(dir.file("cfg.hbr"), dir.file("w.hbr"), 1, "M_Lookup").code, 0);
+    HBRService service;
+    OpenFile f(service, dir.file("w.hbr"));
+    ASSERT_TRUE(f);
+    struct Case {
+        std::string table, name, stored;
+    } cases[] = {
+        {"T_Lookup_2", "CsectionID", "CSectionID_2"},  // second letter's case ignored
+        {"T_Lookup_2", "CSectionID", "CSectionID_2"},
+        {"T_Lookup_2", "CLoad_ID", "CLoad_ID_37"},     // only the final "_" and digits go
+        {"T_Lookup_2", "Cindex", "Cindex_14"},         // exact beats the looser passes
+        {"T_Lookup_2", "CIndex", "CIndex_15"},
+        {"T_Lookup_2", "CINDEX", "cindex_13"},         // any case: first in table order
+        {"T_Lookup_2", "CBf", "CBf_2"},
+        {"T_Lookup_2", "CBf2", "CBf2_2"},
+        {"T_Lookup_2", "GeomID", "GeomID_43"},
+        {"T_Lookup_2", "geomid", "GeomID_43"},
+        {"T_Lookup_2", "CPlain", "CPlain"},            // no number: the whole name is the stem
+        {"T_Lookup_2", "CName", "CName_7"},            // first in table order
+        {"T_Lookup_2", "CLoad", ""},
+        {"T_Lookup_2", "CSectionID_2", ""},            // a stored name is no stem
+        {"T_Lookup_2", "CUnknown", ""},
+        {"T_Lookup_2", "", ""},
+        {"T_M_Lookup_3", "Mlevel", "MLevel_3"},
+        {"T_Nope_9", "CSectionID", ""},
+    };
+    for (const Case& c : cases) {
+        std::string out = "stale";
+        ResultMsg r = f.idm->getMNormalColInnerNameByName(c.table, c.name, out);
+        EXPECT_EQ(out, c.stored) << c.table << " " << c.name;
+        if (c.stored.empty()) {
+            EXPECT_NE(r.code, 0) << c.name;
+            EXPECT_NE(r.code, 1) << c.name;
+        } else {
+            EXPECT_EQ(r.code, 0) << c.name;
+        }
+    }
+}
+
+TEST_F(RowTest, BlobsOfDoublesRoundTrip) {
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxBlob_4", {{"CIntData_4", 1, "5"}}), 1).code, 0);
+    double* data = reinterpret_cast<double*>(1);
+    int count = 7;
+    // A row without a blob yet.
+    EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CDoubleData_4", 1, data, count).code, 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(count, 0);
+
+    double values[] = {1.5, -0.0, 1e300, std::nan(""), 42.0};
+    ASSERT_EQ(work->idm->updateIBlobTableData("T_FxBlob_4", "CDoubleData_4", values, 5, 1).code, 0);
+    ASSERT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CDoubleData_4", 1, data, count).code, 0);
+    ASSERT_EQ(count, 5);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::memcmp(data, values, sizeof values), 0);
+    std::free(data);
+
+    // The other blob column is separate, and the row's other columns stay.
+    EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CCharData_4", 1, data, count).code, 0);
+    EXPECT_EQ(data, nullptr);
+    std::list<ITableData> rows = all("T_FxBlob_4");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(getColumnValue(rows.front(), "CIntData_4"), "5");
+    EXPECT_EQ(rows.front().colTypes[2], kColBlob);
+    EXPECT_EQ(rows.front().colValues[2], "");
+
+    // Zero doubles store an empty blob.
+    ASSERT_EQ(work->idm->updateIBlobTableData("T_FxBlob_4", "CDoubleData_4", nullptr, 0, 1).code, 0);
+    EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CDoubleData_4", 1, data, count).code, 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(count, 0);
+
+    struct Case {
+        const char* what;
+        std::string table, column;
+        double* data;
+        int count, id, code;
+    } cases[] = {
+        {"null data with a count", "T_FxBlob_4", "CDoubleData_4", nullptr, 3, 1, kCodeRefused},
+        {"negative count", "T_FxBlob_4", "CDoubleData_4", values, -1, 1, kCodeRefused},
+        {"size overflow", "T_FxBlob_4", "CDoubleData_4", values, INT_MAX, 1, kCodeRefused},
+        {"not a blob column", "T_FxBlob_4", "CIntData_4", values, 1, 1, kCodeRefused},
+        {"unknown column", "T_FxBlob_4", "CNope_4", values, 1, 1, kCodeRefused},
+        {"unknown table", "T_Nope_4", "CDoubleData_4", values, 1, 1, kCodeNotFound},
+        {"unknown id", "T_FxBlob_4", "CDoubleData_4", values, 1, 99, kCodeNotFound},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(work->idm->updateIBlobTableData(c.table, c.column, c.data, c.count, c.id).code, c.code) << c.what;
+    }
+    data = values;
+    count = 3;
+    EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CDoubleData_4", 99, data, count).code, kCodeNotFound);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CIntData_4", 1, data, count).code, kCodeRefused);
+}
+
+TEST(SharedTypesTest, GetColumnValueComparesAllSlotsExactly) {
+    ITableData row;
+    EXPECT_EQ(row.colCount, -1);
+    row.colNames[3] = "CName_2";
+    row.colValues[3] = "three";
+    EXPECT_EQ(getColumnValue(row, "CName_2"), "three");  // colCount -1 is not consulted
+    EXPECT_EQ(getColumnValue(row, "cname_2"), "");       // case counts
+    EXPECT_EQ(getColumnValue(row, "CName_2 "), "");      // no trimming
+    row.colNames[79] = "CLast_1";
+    row.colValues[79] = "last";
+    EXPECT_EQ(getColumnValue(row, "CLast_1"), "last");
+    row.colNames[10] = "CName_2";
+    row.colValues[10] = "ten";
+    EXPECT_EQ(getColumnValue(row, "CName_2"), "three");  // the lower slot wins
+    EXPECT_EQ(getColumnValue(row, "id"), "");            // a mapper's row has no id
+}
+
+TEST(SharedTypesTest, DefaultConstruction) {
+    ResultMsg r;
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.msg, "");
+    IOrderClause o;
+    EXPECT_EQ(o.order, " ASC ");
+    EXPECT_EQ(o.column, "");
+    IQueryCondition c;
+    EXPECT_EQ(c.column + c.op + c.value + c.connector, "");
+    IEntityModel m;
+    EXPECT_EQ(m.modelName, "new entity model");
+    EXPECT_EQ(m.version, 0);
+    EXPECT_EQ(m.modelCode + m.description + m.filePath + m.reservedText1 + m.reservedText2 + m.reservedText3, "");
+    EXPECT_EQ(m.reserved1 + m.reserved2 + m.reserved3, 0);
+}
+
+}  // namespace
