@@ -16,8 +16,12 @@ Fn entry(HMODULE_T module, const char* name) {
 }  // namespace
 
 std::string DataCreatorPlugin::folder() {
+    // The library's own folder does not change while it is loaded; resolving
+    // it (a readlink per path component) on every find would cost more than
+    // many a find itself.
+    static const std::string own = ModuleFolderOf(&kAnchor);
     const char* env = std::getenv("QEM_PLUGIN_DIR");
-    std::string dir = (env != nullptr && *env != '\0') ? std::string(env) : ModuleFolderOf(&kAnchor);
+    std::string dir = (env != nullptr && *env != '\0') ? std::string(env) : own;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
 }

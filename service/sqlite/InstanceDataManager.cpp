@@ -54,11 +54,22 @@ ResultMsg collectRow(const TableSchema& table, const ITableData& row, RowColumns
 }
 
 // The table of `row` and its validated columns.
-ResultMsg collectRow(HBRSession* s, const ITableData& row, TablePtr& table, RowColumns& out) {
-    if (s == nullptr) return kNoSession;
+ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowColumns& out) {
     ResultMsg r;
-    table = s->engine().table(row.tableName, r);
+    table = s.engine().table(row.tableName, r);
     return table ? collectRow(*table, row, out) : r;
+}
+
+// Runs `attempt` on the cached layouts and, when it fails and the schema
+// turns out to have changed meanwhile (see SessionEngine::table), once more
+// on fresh ones. A failed attempt has written nothing: a write is refused
+// before it runs, and a failed statement leaves the transaction as it was.
+template <typename Attempt>
+ResultMsg withLayouts(HBRSession* s, Attempt&& attempt) {
+    if (s == nullptr) return kNoSession;
+    ResultMsg r = attempt(*s);
+    if (r.code != 0 && s->engine().schemaChanged()) r = attempt(*s);
+    return r;
 }
 
 // Fills `row` from the current result row of a table's select statement.
@@ -121,13 +132,15 @@ ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<Boun
     return runWrite(s, sql, binds, [] { return ResultMsg(0, ""); });
 }
 
-// Rows of a validated selection, one call per row.
+// One try of a selection on the cached layout. With `confirm` set, the
+// layout is checked against the schema under the selection's own read lock
+// before the first row goes out; when it is out of date nothing goes out and
+// `stale` is set. `delivered` is set once a row has gone out.
 template <typename OnRow>
-ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list<IQueryCondition>& conds,
-                    const IOrderClause* order, OnRow&& onRow) {
-    if (s == nullptr) return kNoSession;
+ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::list<IQueryCondition>& conds,
+                     const IOrderClause* order, OnRow& onRow, bool confirm, bool& stale, bool& delivered) {
     ResultMsg r;
-    TablePtr table = s->engine().table(tableName, r);
+    TablePtr table = s.engine().table(tableName, r);
     if (!table) return r;
     if (table->columns.size() + 1 > static_cast<size_t>(ITableData::kSlots))
         return ResultMsg(kCodeRefused, "table has more columns than a row holds: " + tableName);
@@ -136,23 +149,36 @@ ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list
     if (r.code == 0) r = QueryBuilder::order(*table, order, q);
     if (r.code != 0) return r;
     std::string sql = table->selectSql + q.where + q.orderBy;
-    s->setLastSQL(sql);
+    s.setLastSQL(sql);
     Statement st;
-    int rc = s->engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(s->handle(), rc, sql);
+    int rc = s.engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
     QueryBuilder::bind(st, q.binds, 1);
-    while ((rc = st.step()) == SQLITE_ROW) onRow(*table, st);
-    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s->handle(), rc, sql);
+    rc = st.step();
+    if (rc == SQLITE_ROW && confirm && s.engine().schemaChanged()) {
+        stale = true;
+        return ResultMsg(0, "");
+    }
+    for (; rc == SQLITE_ROW; rc = st.step()) {
+        delivered = true;
+        onRow(*table, st);
+    }
+    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s.handle(), rc, sql);
     return ResultMsg(0, "");
 }
 
-// Stem of a stored column name: the name less a final "_" and digits.
-std::string columnStem(const std::string& name) {
-    size_t us = name.rfind('_');
-    if (us == std::string::npos || us + 1 == name.size()) return name;
-    for (size_t i = us + 1; i < name.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return name;
-    return name.substr(0, us);
+// Rows of a validated selection, one call per row. A selection that found
+// its layout out of date, or failed before any row went out while the schema
+// changed, runs once more on fresh layouts.
+template <typename OnRow>
+ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list<IQueryCondition>& conds,
+                    const IOrderClause* order, OnRow&& onRow) {
+    if (s == nullptr) return kNoSession;
+    bool stale = false, delivered = false;
+    ResultMsg r = selectOnce(*s, tableName, conds, order, onRow, true, stale, delivered);
+    if (stale || (r.code != 0 && !delivered && s->engine().schemaChanged()))
+        r = selectOnce(*s, tableName, conds, order, onRow, false, stale, delivered);
+    return r;
 }
 
 bool asciiEqualNoCase(char a, char b) {
@@ -198,15 +224,65 @@ ResultMsg openConfig(const std::string& path, sqlite3*& db) {
 }
 
 // The table, which must declare `column` as a BLOB column.
-ResultMsg blobColumn(HBRSession* s, const std::string& table, const std::string& column, TablePtr& t) {
-    if (s == nullptr) return kNoSession;
+ResultMsg blobColumn(HBRSession& s, const std::string& table, const std::string& column, TablePtr& t) {
     ResultMsg r;
-    t = s->engine().table(table, r);
+    t = s.engine().table(table, r);
     if (!t) return r;
     int pos = t->find(column);
     if (pos < 0 || t->columns[pos].type != kColBlob)
         return ResultMsg(kCodeRefused, "no BLOB column '" + column + "' in " + table);
     return ResultMsg();
+}
+
+ResultMsg updateBlob(HBRSession& s, const std::string& table, const std::string& column, const double* data,
+                     int count, int id) {
+    TablePtr t;
+    ResultMsg r = blobColumn(s, table, column, t);
+    if (r.code != 0) return r;
+    if (count < 0) return ResultMsg(kCodeRefused, "negative blob count");
+    if (count > 0 && data == nullptr) return ResultMsg(kCodeRefused, "null blob data with a positive count");
+    if (static_cast<size_t>(count) > static_cast<size_t>(INT_MAX) / sizeof(double))
+        return ResultMsg(kCodeRefused, "blob too large");
+    BoundValue blob;  // the bytes travel as a text value bound as a blob
+    blob.kind = BoundValue::Blob;
+    if (count > 0) blob.s.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(count) * sizeof(double));
+    BoundValue row;
+    row.kind = BoundValue::Int;
+    row.i = id;
+    std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ? WHERE id = ?";
+    sqlite3* db = s.handle();
+    return runWrite(s, sql, {blob, row}, [db, id, &table] {
+        return sqlite3_changes(db) == 0 ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table)
+                                        : ResultMsg(0, "");
+    });
+}
+
+ResultMsg readBlob(HBRSession& s, const std::string& table, const std::string& column, int id, double*& data,
+                   int& count) {
+    data = nullptr;
+    count = 0;
+    TablePtr t;
+    ResultMsg r = blobColumn(s, table, column, t);
+    if (r.code != 0) return r;
+    std::string sql = "SELECT " + hbr::quoteIdent(column) + " FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?1";
+    s.setLastSQL(sql);
+    Statement st;
+    int rc = s.engine().prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
+    st.bindInt(1, id);
+    rc = st.step();
+    if (rc == SQLITE_DONE) return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
+    if (rc != SQLITE_ROW) return hbr::sqliteFailure(s.handle(), rc, sql);
+    const void* bytes = sqlite3_column_blob(st.get(), 0);
+    size_t n = static_cast<size_t>(sqlite3_column_bytes(st.get(), 0));
+    if (bytes == nullptr || n == 0) return ResultMsg(0, "");
+    size_t doubles = (n + sizeof(double) - 1) / sizeof(double);  // a ragged tail is zero-padded
+    void* buf = std::calloc(doubles, sizeof(double));
+    if (buf == nullptr) return ResultMsg(kCodeRefused, "out of memory for the blob");
+    std::memcpy(buf, bytes, n);
+    data = static_cast<double*>(buf);
+    count = static_cast<int>(doubles);
+    return ResultMsg(0, "");
 }
 
 }  // namespace
@@ -235,98 +311,103 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
 }
 
 ResultMsg InstanceDataManager::addITableData(const ITableData& row, int /*flag*/) {
-    TablePtr table;
-    RowColumns cols;
-    ResultMsg r = collectRow(session_, row, table, cols);
-    if (r.code != 0) return r;
-    const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
-        std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
-        if (cols.columns.empty()) return text + " DEFAULT VALUES";
-        std::string names, marks;
-        for (size_t i = 0; i < cols.columns.size(); ++i) {
-            if (i > 0) names += ", ", marks += ", ";
-            names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
-            marks += '?';
-        }
-        return text + " (" + names + ") VALUES (" + marks + ")";
+    return withLayouts(session_, [&](HBRSession& s) {
+        TablePtr table;
+        RowColumns cols;
+        ResultMsg r = collectRow(s, row, table, cols);
+        if (r.code != 0) return r;
+        const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
+            std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
+            if (cols.columns.empty()) return text + " DEFAULT VALUES";
+            std::string names, marks;
+            for (size_t i = 0; i < cols.columns.size(); ++i) {
+                if (i > 0) names += ", ", marks += ", ";
+                names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
+                marks += '?';
+            }
+            return text + " (" + names + ") VALUES (" + marks + ")";
+        });
+        r = runWrite(s, sql, cols.values);
+        if (r.code != 0) return r;
+        long long id = sqlite3_last_insert_rowid(s.handle());
+        s.noteInsert(id);
+        return ResultMsg(0, std::to_string(id));
     });
-    r = runWrite(*session_, sql, cols.values);
-    if (r.code != 0) return r;
-    long long id = sqlite3_last_insert_rowid(session_->handle());
-    session_->noteInsert(id);
-    return ResultMsg(0, std::to_string(id));
 }
 
 ResultMsg InstanceDataManager::updateITableData(const ITableData& row, const std::list<IQueryCondition>& conds) {
-    TablePtr table;
-    RowColumns cols;
-    ResultMsg r = collectRow(session_, row, table, cols);
-    if (r.code != 0) return r;
-    QueryParts q;
-    r = QueryBuilder::conditions(*table, conds, q);
-    if (r.code != 0) return r;
-    if (cols.columns.empty()) return ResultMsg(0, "");
-    const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
-        std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
-        for (size_t i = 0; i < cols.columns.size(); ++i) {
-            if (i > 0) text += ", ";
-            text += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
-        }
-        return text + q.where;
+    return withLayouts(session_, [&](HBRSession& s) {
+        TablePtr table;
+        RowColumns cols;
+        ResultMsg r = collectRow(s, row, table, cols);
+        if (r.code != 0) return r;
+        QueryParts q;
+        r = QueryBuilder::conditions(*table, conds, q);
+        if (r.code != 0) return r;
+        if (cols.columns.empty()) return ResultMsg(0, "");
+        const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
+            std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
+            for (size_t i = 0; i < cols.columns.size(); ++i) {
+                if (i > 0) text += ", ";
+                text += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
+            }
+            return text + q.where;
+        });
+        for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
+        return runWrite(s, sql, cols.values);
     });
-    for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
-    return runWrite(*session_, sql, cols.values);
 }
 
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
-    if (session_ == nullptr) return kNoSession;
-    ResultMsg r;
-    TablePtr t = session_->engine().table(table, r);
-    if (!t) return r;
-    BoundValue v;
-    v.kind = BoundValue::Int;
-    v.i = id;
-    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?", {v});
+    return withLayouts(session_, [&](HBRSession& s) {
+        ResultMsg r;
+        TablePtr t = s.engine().table(table, r);
+        if (!t) return r;
+        BoundValue v;
+        v.kind = BoundValue::Int;
+        v.i = id;
+        return runWrite(s, "DELETE FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?", {v});
+    });
 }
 
 ResultMsg InstanceDataManager::deleteITableDataAll(std::string table) {
-    if (session_ == nullptr) return kNoSession;
-    ResultMsg r;
-    TablePtr t = session_->engine().table(table, r);
-    if (!t) return r;
-    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name), {});
+    return withLayouts(session_, [&](HBRSession& s) {
+        ResultMsg r;
+        TablePtr t = s.engine().table(table, r);
+        if (!t) return r;
+        return runWrite(s, "DELETE FROM " + hbr::quoteIdent(t->name), {});
+    });
 }
 
 ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conds) {
-    if (session_ == nullptr) return kNoSession;
-    ResultMsg r;
-    TablePtr t = session_->engine().table(table, r);
-    if (!t) return r;
-    if (conds.empty()) return ResultMsg(kCodeRefused, "delete by condition without a condition");
-    QueryParts q;
-    r = QueryBuilder::conditions(*t, conds, q);
-    if (r.code != 0) return r;
-    return runWrite(*session_, "DELETE FROM " + hbr::quoteIdent(t->name) + q.where, q.binds);
+    return withLayouts(session_, [&](HBRSession& s) {
+        ResultMsg r;
+        TablePtr t = s.engine().table(table, r);
+        if (!t) return r;
+        if (conds.empty()) return ResultMsg(kCodeRefused, "delete by condition without a condition");
+        QueryParts q;
+        r = QueryBuilder::conditions(*t, conds, q);
+        if (r.code != 0) return r;
+        return runWrite(s, "DELETE FROM " + hbr::quoteIdent(t->name) + q.where, q.binds);
+    });
 }
 
 ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, std::string name,
                                                             std::string& storedName) {
     storedName.clear();
-    if (session_ == nullptr) return kNoSession;
-    ResultMsg r;
-    TablePtr t = session_->engine().table(table, r);
-    if (!t) return r;
-    if (name.empty()) return ResultMsg(kCodeRefused, "empty column name");
-    std::vector<std::string> stems;
-    stems.reserve(t->columns.size());
-    for (const auto& c : t->columns) stems.push_back(columnStem(c.name));
-    for (int pass = 0; pass < 3; ++pass)
-        for (size_t i = 0; i < stems.size(); ++i)
-            if (stemMatches(stems[i], name, pass)) {
-                storedName = t->columns[i].name;
-                return ResultMsg(0, storedName);
-            }
-    return ResultMsg(kCodeNotFound, "no column for '" + name + "' in " + table);
+    return withLayouts(session_, [&](HBRSession& s) {
+        ResultMsg r;
+        TablePtr t = s.engine().table(table, r);
+        if (!t) return r;
+        if (name.empty()) return ResultMsg(kCodeRefused, "empty column name");
+        for (int pass = 0; pass < 3; ++pass)
+            for (size_t i = 0; i < t->stems.size(); ++i)
+                if (stemMatches(t->stems[i], name, pass)) {
+                    storedName = t->columns[i].name;
+                    return ResultMsg(0, storedName);
+                }
+        return ResultMsg(kCodeNotFound, "no column for '" + name + "' in " + table);
+    });
 }
 
 ResultMsg InstanceDataManager::initialMetaDataCache() {
@@ -402,51 +483,10 @@ ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel mod
 
 ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::string column, double* data,
                                                     int count, int id) {
-    TablePtr t;
-    ResultMsg r = blobColumn(session_, table, column, t);
-    if (r.code != 0) return r;
-    if (count < 0) return ResultMsg(kCodeRefused, "negative blob count");
-    if (count > 0 && data == nullptr) return ResultMsg(kCodeRefused, "null blob data with a positive count");
-    if (static_cast<size_t>(count) > static_cast<size_t>(INT_MAX) / sizeof(double))
-        return ResultMsg(kCodeRefused, "blob too large");
-    BoundValue blob;  // the bytes travel as a text value bound as a blob
-    blob.kind = BoundValue::Blob;
-    if (count > 0) blob.s.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(count) * sizeof(double));
-    BoundValue row;
-    row.kind = BoundValue::Int;
-    row.i = id;
-    std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ? WHERE id = ?";
-    sqlite3* db = session_->handle();
-    return runWrite(*session_, sql, {blob, row}, [db, id, &table] {
-        return sqlite3_changes(db) == 0 ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table)
-                                        : ResultMsg(0, "");
-    });
+    return withLayouts(session_, [&](HBRSession& s) { return updateBlob(s, table, column, data, count, id); });
 }
 
 ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string column, int id, double*& data,
                                                  int& count) {
-    data = nullptr;
-    count = 0;
-    TablePtr t;
-    ResultMsg r = blobColumn(session_, table, column, t);
-    if (r.code != 0) return r;
-    std::string sql = "SELECT " + hbr::quoteIdent(column) + " FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?1";
-    session_->setLastSQL(sql);
-    Statement st;
-    int rc = session_->engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(session_->handle(), rc, sql);
-    st.bindInt(1, id);
-    rc = st.step();
-    if (rc == SQLITE_DONE) return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
-    if (rc != SQLITE_ROW) return hbr::sqliteFailure(session_->handle(), rc, sql);
-    const void* bytes = sqlite3_column_blob(st.get(), 0);
-    size_t n = static_cast<size_t>(sqlite3_column_bytes(st.get(), 0));
-    if (bytes == nullptr || n == 0) return ResultMsg(0, "");
-    size_t doubles = (n + sizeof(double) - 1) / sizeof(double);  // a ragged tail is zero-padded
-    void* buf = std::calloc(doubles, sizeof(double));
-    if (buf == nullptr) return ResultMsg(kCodeRefused, "out of memory for the blob");
-    std::memcpy(buf, bytes, n);
-    data = static_cast<double*>(buf);
-    count = static_cast<int>(doubles);
-    return ResultMsg(0, "");
+    return withLayouts(session_, [&](HBRSession& s) { return readBlob(s, table, column, id, data, count); });
 }

@@ -28,6 +28,15 @@ int SessionEngine::prepare(const std::string& sql, Statement& out) {
 }
 
 namespace {
+// Stem of a stored column name: the name less a final "_" and digits.
+std::string columnStem(const std::string& name) {
+    size_t us = name.rfind('_');
+    if (us == std::string::npos || us + 1 == name.size()) return name;
+    for (size_t i = us + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return name;
+    return name.substr(0, us);
+}
+
 // `text` begins with the lower-case ASCII `prefix`, letter case ignored.
 bool startsWithNoCase(const std::string& text, const char* prefix) {
     for (size_t i = 0; prefix[i] != '\0'; ++i) {
@@ -44,18 +53,23 @@ bool SessionEngine::isReservedName(const std::string& tableName) {
     return startsWithNoCase(tableName, "hbr_") || startsWithNoCase(tableName, "sqlite_");
 }
 
+bool SessionEngine::schemaChanged() {
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    Statement st;
+    if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return false;
+    if (st.step() != SQLITE_ROW) return false;
+    const long long v = st.columnInt(0);
+    checkedInTransaction_ = inTransaction;
+    if (v == schemaVersion_) return false;
+    tables_.clear();
+    schemaVersion_ = v;
+    return true;
+}
+
 void SessionEngine::checkSchemaVersion() {
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
-    if (inTransaction && checkedInTransaction_) return;
-    Statement st;
-    if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return;
-    if (st.step() != SQLITE_ROW) return;
-    long long v = st.columnInt(0);
-    if (v != schemaVersion_) {
-        tables_.clear();
-        schemaVersion_ = v;
-    }
-    checkedInTransaction_ = inTransaction;
+    if (schemaVersion_ >= 0 && (!inTransaction || checkedInTransaction_)) return;
+    schemaChanged();
 }
 
 void SessionEngine::forgetSchema() {
@@ -92,6 +106,7 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
         select += ", ";
         select += c.type == kColBlob ? std::string("NULL") : quoteIdent(c.name);
         t->byName.emplace(c.name, static_cast<int>(t->columns.size()));
+        t->stems.push_back(columnStem(c.name));
         t->columns.push_back(std::move(c));
     }
     if (rc != SQLITE_DONE) return nullptr;

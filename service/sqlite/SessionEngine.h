@@ -25,6 +25,7 @@ struct TableSchema {
     std::string name;
     std::vector<ColumnSchema> columns;
     std::unordered_map<std::string, int> byName;  // exact column name -> position
+    std::vector<std::string> stems;  // each column's name less a final "_" and digits
     std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
 
     int find(const std::string& column) const {
@@ -66,10 +67,21 @@ public:
 
     // Layout of a data table, or null (with the reason in `err`) when the name
     // is empty, reserved ("HBR_..." and "sqlite_..." tables are the service's
-    // own) or no such table exists. Re-read after any schema change.
-    // The layout is shared: it stays valid while held, even if the cache is
-    // cleared meanwhile.
+    // own) or no such table exists. The layout is shared: it stays valid while
+    // held, even if the cache is cleared meanwhile.
+    //
+    // When layouts are checked against the file's schema version: inside a
+    // write transaction once (while this connection holds the write lock no
+    // other one can change the schema); outside one the cached layouts are
+    // trusted, for a check would cost a lock cycle of the file on every call.
+    // Callers confirm what a newer schema could change instead: a refusal
+    // (unknown table or column) is tried again when schemaChanged(), and a
+    // selection asks schemaChanged() under its own read lock before it hands
+    // out its first row.
     std::shared_ptr<const TableSchema> table(const std::string& name, ResultMsg& err);
+    // Reads the file's schema version; when it differs from the one the
+    // cached layouts were read under, forgets them and answers true.
+    bool schemaChanged();
     // Reads every table's layout now.
     ResultMsg loadAll();
     // Forgets the layouts (after this session changed the schema).
