@@ -20,6 +20,7 @@
 //       col("CName_70", &DAO::name))           // name column -> inherited name
 #pragma once
 
+#include "ColumnReader.h"
 #include "DAO.h"
 #include "Mapper.h"
 #include "StringHelper.h"
@@ -118,6 +119,9 @@ struct RecordSchema {
     std::string tableName;
     std::vector<RecordColumn<T>> columns;
     RecordInfo info;
+    // No two columns share a name and none is named "id" (the mapper reads
+    // "id" and the columns through a ColumnReader).
+    bool namesDistinct = true;
 
     RecordSchema(const char* className, const char* table, int daoType, DAO* (*create)(),
                  std::vector<RecordColumn<T>> cols, std::vector<ColumnInfo> blobs = {})
@@ -128,6 +132,11 @@ struct RecordSchema {
         info.create = create;
         for (const auto& c : columns) info.columns.push_back({c.name, c.type, c.indexed});
         info.blobColumns = std::move(blobs);
+        for (size_t k = 0; k < columns.size(); ++k) {
+            if (columns[k].name == "id") namesDistinct = false;
+            for (size_t j = 0; j < k; ++j)
+                if (columns[j].name == columns[k].name) namesDistinct = false;
+        }
     }
 };
 
@@ -151,12 +160,16 @@ public:
         return 0;
     }
 
+    // Each column as getColumnValue reads it (through a ColumnReader, which
+    // gives the same values without scanning a row that the service read).
     DAO* toObject(const ITableData& row) override {
+        static const std::string kId = "id";
         T* o = static_cast<T*>(T::createObject());
-        o->ID = StringHelper::string2int(getColumnValue(row, "id"));
-        const auto& cols = T::schema().columns;
-        for (const auto& c : cols) c.set(*o, getColumnValue(row, c.name));
-        for (const auto& c : cols) c.carryOver(*o);
+        const auto& schema = T::schema();
+        ColumnReader read(row, schema.namesDistinct);
+        o->ID = StringHelper::string2int(read.next(kId));
+        for (const auto& c : schema.columns) c.set(*o, read.next(c.name));
+        for (const auto& c : schema.columns) c.carryOver(*o);
         return o;
     }
 };

@@ -1,5 +1,6 @@
 #include "StringHelper.h"
 
+#include "DoubleText.h"
 #include "TimeText.h"
 
 #include <charconv>
@@ -45,7 +46,10 @@ int StringHelper::string2int(std::string text) {
     return static_cast<int>(v);
 }
 
-std::string StringHelper::doubleTostring(double value) { return toText(value); }
+std::string StringHelper::doubleTostring(double value) {
+    char buf[32];
+    return std::string(buf, hbr::doubleText(buf, value));
+}
 
 double StringHelper::stringTodouble(std::string text) {
     const char* p = numberStart(text);

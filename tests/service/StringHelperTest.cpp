@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <locale>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -67,6 +72,48 @@ TEST(StringHelperTest, RealsRoundTripExactlyUnderACommaLocale) {
     EXPECT_EQ(StringHelper::doubleTostring(2.5), "2.5");
     EXPECT_EQ(StringHelper::int2String(-1234567), "-1234567");
     EXPECT_EQ(StringHelper::stringTodouble("1.5"), 1.5);
+}
+
+// The text of a real is std::to_chars's (shortest text that reads back,
+// fixed or exponent form). Reals with a short decimal form take a quicker
+// path; these cases hold both paths and the edges between them.
+TEST(StringHelperTest, RealTextsAreThoseOfToChars) {
+    auto expected = [](double v) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.1, 0.2, 0.3, 0.1 + 0.2, 2.5, 9.5, 10.0, 100.0,
+                                  1200.0, 1e5, 1e10, 1e14, 1e15, 1e16, 1e22, 1e23, 0.001, 0.0001, 0.00012,
+                                  1e-5, 1.5e-7, 123456.789, 1234.5625, 99999.99999, 0.999999, 1.0 / 3.0,
+                                  562949953421311.0, 562949953421312.0, 562949953421311.5, 281474976710655.75,
+                                  4503599627370495.5, 9007199254740993.0, DBL_MAX, DBL_MIN, 5e-324,
+                                  std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), std::nextafter(0.1, 1.0),
+                                  HUGE_VAL, -HUGE_VAL};
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 200000; ++i) {
+        // Any bit pattern, short decimals of every size, and integers.
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        const double digits = static_cast<double>(random() % 100000000);
+        values.push_back(digits / std::pow(10.0, static_cast<double>(random() % 20)));
+        values.push_back(-digits * std::pow(10.0, static_cast<double>(random() % 9)));
+        values.push_back(static_cast<double>(random() % 4096) / 1024.0 + static_cast<double>(random() % 100000));
+    }
+    int mismatches = 0;
+    for (double v : values) {
+        if (std::isnan(v)) continue;
+        const std::string text = StringHelper::doubleTostring(v);
+        if (text != expected(v) && ++mismatches <= 10) ADD_FAILURE() << text << " != " << expected(v);
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    // Under another rounding mode the texts stay the same.
+    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    const std::string upward = StringHelper::doubleTostring(0.1) + " " + StringHelper::doubleTostring(1234.5625);
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(upward, "0.1 1234.5625");
 }
 
 TEST(StringHelperTest, NumberTextsNeverThrow) {
