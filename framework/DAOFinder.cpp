@@ -4,6 +4,7 @@
 #include "HBRService.h"
 #include "LogManager.h"
 #include "Mapper.h"
+#include "RowViewMapper.h"
 #include "StringHelper.h"
 
 #include <functional>
@@ -37,14 +38,22 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
     std::list<IQueryCondition> conds;
     result = build(*idm, table, conds);
     if (result.code == 0) {
-        Mapper& m = *mapper;
-        result = idm->forEachITableData(table, conds, order, [&](const ITableData& row) {
+        // Each object is made as its row is read; a mapper that reads row
+        // views is spared the texts of an ITableData.
+        auto keep = [&](auto& m, const auto& row) {
             if (first != nullptr) {
                 if (*first == nullptr) *first = m.toObject(row);
             } else {
                 out->push_back(m.toObject(row));
             }
-        });
+        };
+        if (auto* viewMapper = dynamic_cast<RowViewMapper*>(mapper.get())) {
+            result = idm->forEachRowView(table, conds, order,
+                                         [&](const HBRRowView& row) { keep(*viewMapper, row); });
+        } else {
+            Mapper& m = *mapper;
+            result = idm->forEachITableData(table, conds, order, [&](const ITableData& row) { keep(m, row); });
+        }
     }
     if (result.code != 0) HBRService::GetLogger()->appendError(location, result.msg);
     return result;

@@ -22,7 +22,9 @@
 
 #include "ColumnReader.h"
 #include "DAO.h"
+#include "HBRService.h"
 #include "Mapper.h"
+#include "RowViewMapper.h"
 #include "StringHelper.h"
 
 #include <climits>
@@ -112,6 +114,26 @@ struct RecordColumn {
         else if (type == 3) o.*d = StringHelper::stringTodouble(v);
         else o.*s = v;
     }
+
+    // set() with the text of `slot` of `row` (-1: the empty text). A value
+    // that the member holds as it is (an integer in an int, a real in a
+    // double, a text in a text) is taken without the text: what set() would
+    // make of the text is that value (an integer clamped to the int range, a
+    // real read back exactly from its shortest text).
+    void read(T& o, const HBRRowView& row, int slot, std::string& scratch) const {
+        const int kind = slot < 0 ? 0 : row.kind(slot);
+        if (type == 1 && kind == 1) {
+            const long long v = row.integer(slot);
+            o.*i = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+        } else if (type == 3 && kind == 3) {
+            o.*d = row.real(slot);
+        } else if (type == 2 && kind == 2) {
+            row.text(slot, o.*s);
+        } else {
+            if (slot < 0) scratch.clear(); else row.text(slot, scratch);
+            set(o, scratch);
+        }
+    }
 };
 
 template <class T>
@@ -140,9 +162,10 @@ struct RecordSchema {
     }
 };
 
-// Generic mapper walking the schema table of T.
+// Generic mapper walking the schema table of T. Its reading is final, so
+// that the row-view path (RowViewMapper) always gives what toObject gives.
 template <class T, class Base>
-class RecordMapper : public Base {
+class RecordMapper : public Base, public RowViewMapper {
 public:
     RecordMapper() { this->tableName = T::schema().tableName; }
 
@@ -162,16 +185,45 @@ public:
 
     // Each column as getColumnValue reads it (through a ColumnReader, which
     // gives the same values without scanning a row that the service read).
-    DAO* toObject(const ITableData& row) override {
-        static const std::string kId = "id";
+    DAO* toObject(const ITableData& row) final {
         T* o = static_cast<T*>(T::createObject());
         const auto& schema = T::schema();
         ColumnReader read(row, schema.namesDistinct);
-        o->ID = StringHelper::string2int(read.next(kId));
+        o->ID = StringHelper::string2int(read.next(idName()));
         for (const auto& c : schema.columns) c.set(*o, read.next(c.name));
         for (const auto& c : schema.columns) c.carryOver(*o);
         return o;
     }
+
+    // The same object from a row view: "id" and each column from the slot
+    // that getColumnValue would find for its name in that row.
+    DAO* toObject(const HBRRowView& row) final {
+        const auto& schema = T::schema();
+        if (row.layout() != layout_) {
+            idSlot_ = row.slotOf(idName());
+            slots_.clear();
+            for (const auto& c : schema.columns) slots_.push_back(row.slotOf(c.name));
+            layout_ = row.layout();
+        }
+        T* o = static_cast<T*>(T::createObject());
+        // "id" as an int column would read it.
+        static const RecordColumn<T> id("id", &T::ID);
+        id.read(*o, row, idSlot_, scratch_);
+        for (size_t k = 0; k < slots_.size(); ++k) schema.columns[k].read(*o, row, slots_[k], scratch_);
+        for (const auto& c : schema.columns) c.carryOver(*o);
+        return o;
+    }
+
+private:
+    static const std::string& idName() {
+        static const std::string kId = "id";
+        return kId;
+    }
+
+    unsigned long long layout_ = 0;  // the row layout that the slots belong to
+    int idSlot_ = -1;
+    std::vector<int> slots_;
+    std::string scratch_;
 };
 
 // Declarations every record class carries (inside the class body).

@@ -66,7 +66,11 @@ class HBRSession;
 class InstanceDataManager;
 class MetaDataManager;
 struct sqlite3;
-namespace hbr { class SessionEngine; }
+namespace hbr {
+class SessionEngine;
+class Statement;
+struct TableSchema;
+}
 
 // Service result codes.
 enum HBRCode {
@@ -201,6 +205,35 @@ protected:
     HBRSession* session_;
 };
 
+// One row of a selection as the file holds it, for readers that convert the
+// values themselves instead of reading the texts of an ITableData. Slots are
+// those of the row that getITableData makes: 0 is "id", then the table's
+// columns in table order. Valid only inside the call that hands it out.
+class HBRRowView {
+public:
+    // The layout the row is read with; every row of one selection has the
+    // same, so a reader may resolve slotOf() once per layout.
+    unsigned long long layout() const;
+    // Slot of the column named exactly `name`; -1 when the row has none (its
+    // value reads as the empty text, as getColumnValue answers).
+    int slotOf(const std::string& name) const;
+    // What the slot holds: kColInteger, kColReal, kColText (a text, or the
+    // bytes of a blob), or 0 when it reads as the empty text (NULL, and every
+    // value of a BLOB column, which a row leaves empty).
+    int kind(int slot) const;
+    long long integer(int slot) const;
+    double real(int slot) const;
+    // The slot's value as text: byte for byte the text of the row that
+    // getITableData makes.
+    void text(int slot, std::string& out) const;
+
+private:
+    friend class InstanceDataManager;
+    HBRRowView(const hbr::TableSchema& table, const hbr::Statement& st) : table_(table), st_(st) {}
+    const hbr::TableSchema& table_;
+    const hbr::Statement& st_;
+};
+
 class InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it
@@ -216,6 +249,9 @@ public:
     ResultMsg forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                 const IOrderClause* order,
                                 const std::function<void(const ITableData&)>& onRow);
+    // The same rows, as views of the values (no texts made).
+    ResultMsg forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
+                             const IOrderClause* order, const std::function<void(const HBRRowView&)>& onRow);
 
     // Inserts the row's filled slots (colCount of them; -1 counts as 0) into
     // row.tableName, uncommitted. Each name must be a column of the table (a

@@ -95,7 +95,9 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
     rc = prepare("SELECT name, type FROM pragma_table_info(?1)", st);
     if (rc != SQLITE_OK) return nullptr;
     st.bindText(1, name);
+    static unsigned long long layoutsRead = 0;
     auto t = std::make_shared<TableSchema>();
+    t->serial = ++layoutsRead;
     t->name = name;
     std::string select = "SELECT id";
     while ((rc = st.step()) == SQLITE_ROW) {

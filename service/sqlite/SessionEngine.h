@@ -22,6 +22,7 @@ struct ColumnSchema {
 
 // One data table as the file declares it. Column order is the table's own.
 struct TableSchema {
+    unsigned long long serial = 0;  // unique among all layouts read in the process
     std::string name;
     std::vector<ColumnSchema> columns;
     std::unordered_map<std::string, int> byName;  // exact column name -> position

@@ -1,7 +1,7 @@
 #include "Statement.h"
 
+#include "DoubleText.h"
 #include "HBRService.h"
-#include "StringHelper.h"
 
 #include <charconv>
 #include <utility>
@@ -56,9 +56,11 @@ void Statement::columnText(int col, std::string& out) const {
             out.assign(buf, r.ptr);
             break;
         }
-        case SQLITE_FLOAT:
-            out = StringHelper::doubleTostring(sqlite3_column_double(stmt_, col));
+        case SQLITE_FLOAT: {
+            char buf[32];
+            out.assign(buf, doubleText(buf, sqlite3_column_double(stmt_, col)));
             break;
+        }
         case SQLITE_NULL:
             out.clear();
             break;

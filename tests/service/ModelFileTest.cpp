@@ -207,6 +207,76 @@ TEST_F(ModelFileTest, UpgradeKeepsTheDataAndAddsTheNewColumnsWithDefaults) {
     EXPECT_EQ(db.column("PRAGMA user_version"), std::vector<std::string>{"2"});
 }
 
+TEST_F(ModelFileTest, AnUpgradeAddsTheIndexesItsVersionFlags) {
+    // Version 2 flags a column that version 1 left without an index.
+    MetaModelVersion v1;
+    v1.modelName = "M_Indexed";
+    v1.modelCode = "IX";
+    v1.version = 1;
+    v1.tables = {{"T_IxChild_1", {{"CParentID_1", kColInteger, false}, {"CName_1", kColText, false}}}};
+    MetaModelVersion v2 = v1;
+    v2.version = 2;
+    v2.tables[0].columns[0].indexed = true;
+    ASSERT_EQ(mdm->addModelVersion(v1).code, 0);
+    ASSERT_EQ(mdm->addModelVersion(v2).code, 0);
+    ASSERT_EQ(config->session->commit().code, 0);
+
+    const std::string path = dir.file("indexed.hbr");
+    ASSERT_EQ(create(path, 1, "M_Indexed").code, 0);
+    const std::string indexes = "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'HBR%'";
+    EXPECT_TRUE(RawDb(path).column(indexes).empty());
+    {
+        OpenFile f(service, path);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f.idm->addITableData(makeRow("T_IxChild_1", {{"CParentID_1", 1, "4"}}), 1).code, 0);
+        ASSERT_EQ(f.session->commit().code, 0);
+        ResultMsg r = f.idm->upgradeVersion(2);
+        ASSERT_EQ(r.code, 0) << r.msg;
+        std::list<ITableData> rows;
+        ASSERT_EQ(f.idm->getITableData("T_IxChild_1", {cond("CParentID_1", " = ", "4")}, rows, nullptr).code, 0);
+        EXPECT_EQ(rows.size(), 1u);
+    }
+    EXPECT_EQ(RawDb(path).column(indexes), std::vector<std::string>{"HBR_idx_T_IxChild_1__CParentID_1"});
+}
+
+TEST_F(ModelFileTest, ColumnsAddedThroughAnotherConnectionAreSeen) {
+    OpenFile f(service, workPath);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f.idm->addITableData(makeRow("T_FxItem_1", {{"CCount_1", 1, "1"}}), 1).code, 0);
+    ASSERT_EQ(f.session->commit().code, 0);
+    std::list<ITableData> rows;
+    ASSERT_EQ(f.idm->getITableData("T_FxItem_1", {}, rows, nullptr).code, 0);  // the layout is known now
+
+    auto addColumn = [this](const std::string& column) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const std::string sql = "ALTER TABLE T_FxItem_1 ADD COLUMN " + column + " INTEGER NOT NULL DEFAULT 5";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+    };
+    // Each kind of call, each after a column of its own was added.
+    addColumn("CLookup_1");
+    std::string stored;
+    EXPECT_EQ(f.idm->getMNormalColInnerNameByName("T_FxItem_1", "CLookup", stored).code, 0);
+    EXPECT_EQ(stored, "CLookup_1");
+
+    addColumn("CWritten_1");
+    ASSERT_EQ(f.idm->addITableData(makeRow("T_FxItem_1", {{"CWritten_1", 1, "9"}}), 1).code, 0);
+    ASSERT_EQ(f.session->commit().code, 0);
+
+    addColumn("CRead_1");
+    rows.clear();
+    ASSERT_EQ(f.idm->getITableData("T_FxItem_1", {}, rows, nullptr).code, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(getColumnValue(rows.back(), "CWritten_1"), "9");
+    EXPECT_EQ(getColumnValue(rows.back(), "CRead_1"), "5");
+
+    addColumn("CSelected_1");
+    rows.clear();
+    ASSERT_EQ(f.idm->getITableData("T_FxItem_1", {cond("CSelected_1", " = ", "5")}, rows, nullptr).code, 0);
+    EXPECT_EQ(rows.size(), 2u);
+}
+
 TEST_F(ModelFileTest, RefusedUpgradesLeaveTheFileAsItWas) {
     std::string path = dir.file("v1.hbr");
     ASSERT_EQ(create(path, 1).code, 0);

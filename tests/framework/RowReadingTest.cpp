@@ -1,0 +1,160 @@
+// How the mapper reads rows: by name with getColumnValue's answers, whatever
+// the slot order, and through row views with the same objects as through the
+// texts of an ITableData.
+#include "FrameworkFixture.h"
+
+#include "StringHelper.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The item that getColumnValue's answers for each column make.
+FixtureItemDAO byScan(const ITableData& row) {
+    FixtureItemDAO item;
+    auto text = [&row](const char* name) { return getColumnValue(row, name); };
+    item.ID = StringHelper::string2int(text("id"));
+    item.count = StringHelper::string2int(text("CCount_5"));
+    item.ratio = StringHelper::stringTodouble(text("CRatio_5"));
+    item.label = text("CLabel_5");
+    item.name = text("CName_5");
+    item.geomID = StringHelper::string2int(text("GeomID_43"));
+    item.panelID = StringHelper::string2int(text("CPanelID_5"));
+    item.panelIDAgain = StringHelper::string2int(text("CPanelID_6"));
+    item.idText = text("CId_7");
+    return item;
+}
+
+std::uint64_t bitsOf(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+void expectSame(const FixtureItemDAO& a, const FixtureItemDAO& b, const std::string& what) {
+    EXPECT_EQ(a.ID, b.ID) << what;
+    EXPECT_EQ(a.count, b.count) << what;
+    EXPECT_EQ(bitsOf(a.ratio), bitsOf(b.ratio)) << what << ": " << a.ratio << " / " << b.ratio;
+    EXPECT_EQ(a.label, b.label) << what;
+    EXPECT_EQ(a.name, b.name) << what;
+    EXPECT_EQ(a.geomID, b.geomID) << what;
+    EXPECT_EQ(a.panelID, b.panelID) << what;
+    EXPECT_EQ(a.panelIDAgain, b.panelIDAgain) << what;
+    EXPECT_EQ(a.idText, b.idText) << what;
+}
+
+// A row laid out as the service reads the fixture table: "id", then the
+// columns in write order, then the BLOB column.
+ITableData serviceRow() {
+    const std::vector<std::pair<const char*, const char*>> slots = {
+        {"id", "31"},        {"CCount_5", "-4"}, {"CRatio_5", "0.75"}, {"CLabel_5", "web"},
+        {"CName_5", "W1"},   {"GeomID_43", "8"}, {"CPanelID_5", "6"},  {"CPanelID_6", "7"},
+        {"CId_7", "X-1"},    {"CShape_5", ""}};
+    ITableData row;
+    row.tableName = "T_FixtureItem_5";
+    row.colCount = static_cast<int>(slots.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+        row.colNames[k] = slots[k].first;
+        row.colValues[k] = slots[k].second;
+    }
+    return row;
+}
+
+}  // namespace
+
+TEST(RecordMapperReading, EveryColumnHasTheValueOfItsFirstSlotByName) {
+    struct Case {
+        const char* what;
+        void (*change)(ITableData&);
+    } cases[] = {
+        {"the service's layout", [](ITableData&) {}},
+        {"an earlier slot names a later column",
+         [](ITableData& r) {
+             r.colNames[2] = "CLabel_5";  // where CRatio_5 is expected
+             r.colValues[2] = "early";
+         }},
+        {"the same name twice, the lower slot first",
+         [](ITableData& r) {
+             r.colNames[7] = "CPanelID_5";
+             r.colValues[7] = "70";
+         }},
+        {"no id in slot 0",
+         [](ITableData& r) {
+             std::swap(r.colNames[0], r.colNames[9]);
+             std::swap(r.colValues[0], r.colValues[9]);
+         }},
+        {"slots shifted by one",
+         [](ITableData& r) {
+             for (int k = 10; k > 1; --k) {
+                 r.colNames[k] = r.colNames[k - 1];
+                 r.colValues[k] = r.colValues[k - 1];
+             }
+             r.colNames[1] = "CId_7";
+             r.colValues[1] = "first";
+         }},
+        {"a name that differs in letter case only",
+         [](ITableData& r) { r.colNames[4] = "cname_5"; }},
+        {"a later slot beyond the count",
+         [](ITableData& r) {
+             r.colCount = 3;
+             r.colNames[40] = "CCount_5";
+         }},
+    };
+    for (const Case& c : cases) {
+        ITableData row = serviceRow();
+        c.change(row);
+        std::unique_ptr<DAO> object(FixtureItemMapper().toObject(row));
+        auto* item = dynamic_cast<FixtureItemDAO*>(object.get());
+        ASSERT_NE(item, nullptr) << c.what;
+        expectSame(*item, byScan(row), c.what);
+    }
+}
+
+class RowViewTest : public fixture::DatabaseTest {};
+
+TEST_F(RowViewTest, FindersBuildTheObjectsThatTheRowTextsGive) {
+    // Values of every storage class in every column, as another program might
+    // have stored them: the finders read through row views, toObject through
+    // the texts of getITableData's rows; both must give the same objects.
+    const char* inserts[] = {
+        "(7, 0.5, 'deck', 'P1', 43, 3, 4, 'A')",
+        "(2.5, 3, 12, 0.25, 'abc', 99999999999, -99999999999, x'410042')",
+        "('12abc', '1.5x', -0.0, 1e300, 1e20, '  7', '+3', 4.0)",
+        "(-2147483648, -0.0, x'', '', ' 9 ', 2147483648, 1.9, -12)",
+        "(0, 1e-320, '甲板', 'name', -1, 0.1, 1e-7, 0.30000000000000004)",
+        "(9223372036854775807, 'inf', '0.5', '-0', '0x10', '1e5', 'inf', 1e308)",
+        "(' -3', ' 2.5e1 ', 'x', 'y', '', '', '', '')",
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    for (const char* values : inserts) {
+        const std::string sql = std::string("INSERT INTO T_FixtureItem_5 (CCount_5, CRatio_5, CLabel_5, CName_5, "
+                                            "GeomID_43, CPanelID_5, CPanelID_6, CId_7) VALUES ") + values;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    sqlite3_close_v2(db);
+
+    fixture::OwnedList<FixtureItemDAO> found;
+    ASSERT_EQ(FixtureItemDAO::FindAll(found.items).code, 0);
+    std::list<ITableData> rows;
+    ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getITableData("T_FixtureItem_5", {}, rows, nullptr).code, 0);
+    ASSERT_EQ(found.items.size(), std::size(inserts));
+    ASSERT_EQ(rows.size(), std::size(inserts));
+    auto item = found.items.begin();
+    for (const ITableData& row : rows) {
+        std::unique_ptr<DAO> byText(FixtureItemMapper().toObject(row));
+        expectSame(**item, dynamic_cast<FixtureItemDAO&>(*byText), "row " + getColumnValue(row, "id"));
+        ++item;
+    }
+
+    // One row through FindByID as well.
+    FixtureItemDAO* one = nullptr;
+    ASSERT_EQ(FixtureItemDAO::FindByID(2, one).code, 0);
+    ASSERT_NE(one, nullptr);
+    std::unique_ptr<FixtureItemDAO> owned(one);
+    expectSame(*one, **std::next(found.items.begin()), "FindByID(2)");
+}
