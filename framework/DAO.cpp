@@ -6,10 +6,12 @@
 #include "LogManager.h"
 #include "Mapper.h"
 #include "StringHelper.h"
+#include "TypedRowMapper.h"
 
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -61,10 +63,36 @@ bool keyMatchesColumn(const std::string& key, const std::string& column) {
     return StringHelper::strToUpper(stem) == StringHelper::strToUpper(key.substr(1));
 }
 
+// The record's row for one save: typed values where the mapper gives them
+// (TypedRowMapper), else the texts of a fresh ITableData from toTableData.
+// Either way the service stores the same values.
+class SavedRow {
+public:
+    SavedRow(Mapper& mapper, DAO& record) : typed_(dynamic_cast<TypedRowMapper*>(&mapper)) {
+        if (typed_ != nullptr) {
+            typed_->toRowValues(values_, &record);
+        } else {
+            texts_.emplace();
+            mapper.toTableData(*texts_, &record);
+        }
+    }
+    ResultMsg insert(InstanceDataManager& idm) const {
+        return typed_ != nullptr ? idm.addRowValues(values_) : idm.addITableData(*texts_, 1);
+    }
+    ResultMsg update(InstanceDataManager& idm, const std::list<IQueryCondition>& conds) const {
+        return typed_ != nullptr ? idm.updateRowValues(values_, conds) : idm.updateITableData(*texts_, conds);
+    }
+
+private:
+    TypedRowMapper* typed_;
+    HBRRowValues values_;
+    std::optional<ITableData> texts_;
+};
+
 // Insert half of DAO::save: the row is new (ID < 1).
-ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const ITableData& row,
+ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const SavedRow& row,
                     const std::string& table, int noCommit) {
-    ResultMsg result = idm.addITableData(row, 1);
+    ResultMsg result = row.insert(idm);
     if (result.code != 0) {
         // Nothing is committed: a commit would report success for a row that
         // is not there and hand this record another row's id.
@@ -90,11 +118,11 @@ ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const ITableData& row
 
 // Update half of DAO::save, after the stored row has been found. The commit
 // runs whatever the update reported; a failed update stays the result.
-ResultMsg updateRow(InstanceDataManager& idm, const ITableData& row,
+ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row,
                     const std::list<IQueryCondition>& conds, const std::string& table, int noCommit) {
     HBRSession* session = idm.getPSession();
     const std::string sql = session->getLastSQL();
-    const ResultMsg updated = idm.updateITableData(row, conds);
+    const ResultMsg updated = row.update(idm, conds);
     if (updated.code != 0) logger()->appendError(table + "DAO::update()", updated.msg);
     if (noCommit != 0) return updated;
     const ResultMsg committed = session->commit();
@@ -105,56 +133,11 @@ ResultMsg updateRow(InstanceDataManager& idm, const ITableData& row,
     return updated.code != 0 ? updated : committed;
 }
 
-// The row a save fills: in the state of a new ITableData (colCount -1, every
-// text empty, every type 0), but taken from a buffer of this thread, so that
-// the column names do not need new memory on every save. A save that runs
-// while the buffer is in use gets a row of its own.
-class FreshRow {
-public:
-    FreshRow() {
-        Buffer& b = buffer();
-        if (!b.taken) {
-            b.taken = true;
-            row_ = &b.row;
-            reset(*row_);
-        } else {
-            own_ = std::make_unique<ITableData>();
-            row_ = own_.get();
-        }
-    }
-    ~FreshRow() {
-        if (!own_) buffer().taken = false;
-    }
-    FreshRow(const FreshRow&) = delete;
-    FreshRow& operator=(const FreshRow&) = delete;
-    ITableData& get() { return *row_; }
-
-private:
-    struct Buffer {
-        ITableData row;
-        bool taken = false;
-    };
-    static Buffer& buffer() {
-        thread_local Buffer b;
-        return b;
-    }
-    static void reset(ITableData& row) {
-        row.tableName.clear();
-        for (int k = 0; k < ITableData::kSlots; ++k) {
-            row.colNames[k].clear();
-            row.colTypes[k] = 0;
-            row.colValues[k].clear();
-        }
-        row.colCount = -1;
-    }
-
-    ITableData* row_ = nullptr;
-    std::unique_ptr<ITableData> own_;
-};
-
+// Whether the selection finds a row (its values are not looked at, so they
+// are not turned into texts either).
 bool rowExists(InstanceDataManager& idm, const std::string& table, const std::list<IQueryCondition>& conds) {
     bool found = false;
-    idm.forEachITableData(table, conds, nullptr, [&found](const ITableData&) { found = true; });
+    idm.forEachRowView(table, conds, nullptr, [&found](const HBRRowView&) { found = true; });
     return found;
 }
 
@@ -183,9 +166,7 @@ ResultMsg DAO::save(int noCommit) {
         return missing;
     }
 
-    FreshRow fresh;
-    ITableData& row = fresh.get();
-    mapper->toTableData(row, this);
+    const SavedRow row(*mapper, *this);
 
     if (ID < 1) {
         ResultMsg result = insertRow(*this, *idm, row, table, noCommit);

@@ -4,7 +4,7 @@
 #include "HBRService.h"
 #include "LogManager.h"
 #include "Mapper.h"
-#include "RowViewMapper.h"
+#include "TypedRowMapper.h"
 #include "StringHelper.h"
 
 #include <functional>
@@ -47,7 +47,7 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
                 out->push_back(m.toObject(row));
             }
         };
-        if (auto* viewMapper = dynamic_cast<RowViewMapper*>(mapper.get())) {
+        if (auto* viewMapper = dynamic_cast<TypedRowMapper*>(mapper.get())) {
             result = idm->forEachRowView(table, conds, order,
                                          [&](const HBRRowView& row) { keep(*viewMapper, row); });
         } else {

@@ -24,7 +24,7 @@
 #include "DAO.h"
 #include "HBRService.h"
 #include "Mapper.h"
-#include "RowViewMapper.h"
+#include "TypedRowMapper.h"
 #include "StringHelper.h"
 
 #include <climits>
@@ -109,6 +109,16 @@ struct RecordColumn {
         if (type == 3) return StringHelper::doubleTostring(o.*d);
         return o.*s;
     }
+    // get() as a typed value (the text of which get() gives).
+    HBRColumnValue value(const T& o) const {
+        HBRColumnValue v;
+        v.name = &name;
+        v.kind = type;
+        if (type == 1) v.integer = o.*i;
+        else if (type == 3) v.real = o.*d;
+        else v.text = &(o.*s);
+        return v;
+    }
     void set(T& o, const std::string& v) const {
         if (type == 1) o.*i = StringHelper::string2int(v);
         else if (type == 3) o.*d = StringHelper::stringTodouble(v);
@@ -162,14 +172,14 @@ struct RecordSchema {
     }
 };
 
-// Generic mapper walking the schema table of T. Its reading is final, so
-// that the row-view path (RowViewMapper) always gives what toObject gives.
+// Generic mapper walking the schema table of T. Its operations are final, so
+// that its typed ones (TypedRowMapper) always give what the ITableData ones give.
 template <class T, class Base>
-class RecordMapper : public Base, public RowViewMapper {
+class RecordMapper : public Base, public TypedRowMapper {
 public:
     RecordMapper() { this->tableName = T::schema().tableName; }
 
-    int toTableData(ITableData& row, DAO* object) override {
+    int toTableData(ITableData& row, DAO* object) final {
         if (object == nullptr) return 1;
         const T& o = static_cast<const T&>(*object);
         const auto& cols = T::schema().columns;
@@ -193,6 +203,17 @@ public:
         for (const auto& c : schema.columns) c.set(*o, read.next(c.name));
         for (const auto& c : schema.columns) c.carryOver(*o);
         return o;
+    }
+
+    int toRowValues(HBRRowValues& out, DAO* object) final {
+        if (object == nullptr) return 1;
+        const T& o = static_cast<const T&>(*object);
+        const auto& cols = T::schema().columns;
+        out.tableName = this->tableName;
+        out.values.clear();
+        out.values.reserve(cols.size());
+        for (const auto& c : cols) out.values.push_back(c.value(o));
+        return 0;
     }
 
     // The same object from a row view: "id" and each column from the slot

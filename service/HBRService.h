@@ -31,6 +31,17 @@
 // '', REAL NOT NULL DEFAULT 0.0, BLOB (NULL until a blob is stored). Columns
 // flagged `indexed` get an index "HBR_idx_<table>__<column>".
 //
+// Which columns are indexed: every integer column that a record class's
+// finders or its deletes by parent or attribute select on (the section,
+// panel, owner and type columns; not the id, which is the table's key). The
+// record class flags it in its schema table (`.index()` after the column),
+// the config-database builder copies the flag into the meta model
+// (MetaColumn::indexed), and the service creates the index in every file it
+// creates from a model version and adds it, when missing, in every upgrade to
+// a version that flags it. A finder on a flagged column therefore reads only
+// the rows it returns, however large the table; an upgrade to the file's own
+// version changes nothing, indexes included.
+//
 // Queries (getITableData, forEachITableData, updateITableData,
 // deleteITableDataByCondition) are built with placeholders; every piece is
 // validated first and anything refused gives kCodeRefused with nothing read,
@@ -234,6 +245,24 @@ private:
     const hbr::Statement& st_;
 };
 
+// The slots of a row to write as typed values, for writers that have them
+// without texts. Writing it stores exactly what writing the ITableData with
+// the same names and the texts of these values stores (integers in decimal,
+// reals as StringHelper::doubleTostring writes them). The pointers must stay
+// valid during the call.
+struct HBRColumnValue {
+    const std::string* name = nullptr;
+    int kind = kColText;                 // kColInteger, kColReal or kColText
+    long long integer = 0;
+    double real = 0.0;
+    const std::string* text = nullptr;  // kColText
+};
+
+struct HBRRowValues {
+    std::string tableName;
+    std::vector<HBRColumnValue> values;  // slot order
+};
+
 class InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it
@@ -264,6 +293,9 @@ public:
     // Sets the row's named columns (validated as for addITableData) on every
     // row matching `conds`; an empty list matches every row.
     ResultMsg updateITableData(const ITableData& row, const std::list<IQueryCondition>& conds);
+    // addITableData and updateITableData with typed values (see HBRRowValues).
+    ResultMsg addRowValues(const HBRRowValues& row);
+    ResultMsg updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds);
     ResultMsg deleteITableDataById(std::string table, int id);
     ResultMsg deleteITableDataAll(std::string table);
     // Refused when `conds` is empty.

@@ -31,22 +31,25 @@ struct RowColumns {
     std::vector<BoundValue> values;
 };
 
-ResultMsg collectRow(const TableSchema& table, const ITableData& row, RowColumns& out) {
-    int n = row.colCount < 0 ? 0 : row.colCount;
+// The `n` filled slots of a row to write as validated columns and values:
+// `name(i)` is the name of slot i, `value(i, column, out)` makes its value
+// for the table's column.
+template <typename Name, typename Value>
+ResultMsg collectSlots(const TableSchema& table, int n, Name&& name, Value&& value, RowColumns& out) {
     if (n > ITableData::kSlots) return ResultMsg(kCodeRefused, "colCount beyond the row's slots");
     std::vector<bool> seen(table.columns.size(), false);
     out.columns.reserve(static_cast<size_t>(n));
     out.values.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const std::string& name = row.colNames[i];
-        if (name.size() == 2 && name == "id") continue;
+        const std::string& slotName = name(i);
+        if (slotName.size() == 2 && slotName == "id") continue;
         // A mapper writes the columns in the table's order: slot i is column i.
-        int pos = table.find(name, i);
-        if (pos < 0) return ResultMsg(kCodeRefused, "no column '" + name + "' in " + table.name);
-        if (seen[pos]) return ResultMsg(kCodeRefused, "column given twice: " + name);
+        int pos = table.find(slotName, i);
+        if (pos < 0) return ResultMsg(kCodeRefused, "no column '" + slotName + "' in " + table.name);
+        if (seen[pos]) return ResultMsg(kCodeRefused, "column given twice: " + slotName);
         seen[pos] = true;
         out.values.emplace_back();
-        ResultMsg r = QueryBuilder::columnValue(table.columns[pos], row.colValues[i], out.values.back());
+        ResultMsg r = value(i, table.columns[pos], out.values.back());
         if (r.code != 0) return r;
         out.columns.push_back(pos);
     }
@@ -57,7 +60,44 @@ ResultMsg collectRow(const TableSchema& table, const ITableData& row, RowColumns
 ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowColumns& out) {
     ResultMsg r;
     table = s.engine().table(row.tableName, r);
-    return table ? collectRow(*table, row, out) : r;
+    if (!table) return r;
+    return collectSlots(
+        *table, row.colCount < 0 ? 0 : row.colCount, [&row](int i) -> const std::string& { return row.colNames[i]; },
+        [&row](int i, const hbr::ColumnSchema& column, BoundValue& out) {
+            return QueryBuilder::columnValue(column, row.colValues[i], out);
+        },
+        out);
+}
+
+// The same for typed values: a value of the column's own type is bound as it
+// is; any other goes through its text, as in an ITableData.
+ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, RowColumns& out) {
+    ResultMsg r;
+    table = s.engine().table(row.tableName, r);
+    if (!table) return r;
+    return collectSlots(
+        *table, static_cast<int>(row.values.size()),
+        [&row](int i) -> const std::string& { return *row.values[static_cast<size_t>(i)].name; },
+        [&row](int i, const hbr::ColumnSchema& column, BoundValue& out) {
+            const HBRColumnValue& v = row.values[static_cast<size_t>(i)];
+            if (v.kind == column.type && v.kind == kColInteger) {
+                out.kind = BoundValue::Int;
+                out.i = v.integer;
+            } else if (v.kind == column.type && v.kind == kColReal) {
+                out.kind = BoundValue::Real;
+                out.d = v.real;
+            } else if (v.kind == column.type && v.kind == kColText) {
+                out.kind = BoundValue::Text;
+                out.s = *v.text;
+            } else {
+                const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
+                                         : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
+                                                               : *v.text;
+                return QueryBuilder::columnValue(column, text, out);
+            }
+            return ResultMsg();
+        },
+        out);
 }
 
 // Runs `attempt` on the cached layouts and, when it fails and the schema
@@ -288,6 +328,58 @@ ResultMsg readBlob(HBRSession& s, const std::string& table, const std::string& c
     return ResultMsg(0, "");
 }
 
+// Insert of a row to write (an ITableData or typed values).
+template <typename Row>
+ResultMsg insertRow(HBRSession* session, const Row& row) {
+    return withLayouts(session, [&](HBRSession& s) {
+        TablePtr table;
+        RowColumns cols;
+        ResultMsg r = collectRow(s, row, table, cols);
+        if (r.code != 0) return r;
+        const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
+            std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
+            if (cols.columns.empty()) return text + " DEFAULT VALUES";
+            std::string names, marks;
+            for (size_t i = 0; i < cols.columns.size(); ++i) {
+                if (i > 0) names += ", ", marks += ", ";
+                names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
+                marks += '?';
+            }
+            return text + " (" + names + ") VALUES (" + marks + ")";
+        });
+        r = runWrite(s, sql, cols.values);
+        if (r.code != 0) return r;
+        long long id = sqlite3_last_insert_rowid(s.handle());
+        s.noteInsert(id);
+        return ResultMsg(0, std::to_string(id));
+    });
+}
+
+// Update of the rows matching `conds` with a row to write.
+template <typename Row>
+ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQueryCondition>& conds) {
+    return withLayouts(session, [&](HBRSession& s) {
+        TablePtr table;
+        RowColumns cols;
+        ResultMsg r = collectRow(s, row, table, cols);
+        if (r.code != 0) return r;
+        QueryParts q;
+        r = QueryBuilder::conditions(*table, conds, q);
+        if (r.code != 0) return r;
+        if (cols.columns.empty()) return ResultMsg(0, "");
+        const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
+            std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
+            for (size_t i = 0; i < cols.columns.size(); ++i) {
+                if (i > 0) text += ", ";
+                text += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
+            }
+            return text + q.where;
+        });
+        for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
+        return runWrite(s, sql, cols.values);
+    });
+}
+
 }  // namespace
 
 unsigned long long HBRRowView::layout() const { return table_.serial; }
@@ -345,51 +437,17 @@ ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list
 }
 
 ResultMsg InstanceDataManager::addITableData(const ITableData& row, int /*flag*/) {
-    return withLayouts(session_, [&](HBRSession& s) {
-        TablePtr table;
-        RowColumns cols;
-        ResultMsg r = collectRow(s, row, table, cols);
-        if (r.code != 0) return r;
-        const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
-            std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
-            if (cols.columns.empty()) return text + " DEFAULT VALUES";
-            std::string names, marks;
-            for (size_t i = 0; i < cols.columns.size(); ++i) {
-                if (i > 0) names += ", ", marks += ", ";
-                names += hbr::quoteIdent(table->columns[cols.columns[i]].name);
-                marks += '?';
-            }
-            return text + " (" + names + ") VALUES (" + marks + ")";
-        });
-        r = runWrite(s, sql, cols.values);
-        if (r.code != 0) return r;
-        long long id = sqlite3_last_insert_rowid(s.handle());
-        s.noteInsert(id);
-        return ResultMsg(0, std::to_string(id));
-    });
+    return insertRow(session_, row);
 }
 
+ResultMsg InstanceDataManager::addRowValues(const HBRRowValues& row) { return insertRow(session_, row); }
+
 ResultMsg InstanceDataManager::updateITableData(const ITableData& row, const std::list<IQueryCondition>& conds) {
-    return withLayouts(session_, [&](HBRSession& s) {
-        TablePtr table;
-        RowColumns cols;
-        ResultMsg r = collectRow(s, row, table, cols);
-        if (r.code != 0) return r;
-        QueryParts q;
-        r = QueryBuilder::conditions(*table, conds, q);
-        if (r.code != 0) return r;
-        if (cols.columns.empty()) return ResultMsg(0, "");
-        const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
-            std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
-            for (size_t i = 0; i < cols.columns.size(); ++i) {
-                if (i > 0) text += ", ";
-                text += hbr::quoteIdent(table->columns[cols.columns[i]].name) + " = ?";
-            }
-            return text + q.where;
-        });
-        for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
-        return runWrite(s, sql, cols.values);
-    });
+    return updateRows(session_, row, conds);
+}
+
+ResultMsg InstanceDataManager::updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds) {
+    return updateRows(session_, row, conds);
 }
 
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {

@@ -4,6 +4,8 @@
 #include "ServiceFixture.h"
 #include "StringHelper.h"
 
+#include <sqlite3.h>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -134,6 +136,115 @@ TEST_F(RowTest, UpdateSetsTheNamedColumnsOfMatchingRows) {
     int fours = 0;
     for (const ITableData& row : all("T_FxItem_1")) fours += getColumnValue(row, "CExtra_1") == "4";
     EXPECT_EQ(fours, 3);
+}
+
+// What a file holds in one column of one row: its storage class and value
+// (a real as its bit pattern, so that -0.0 and the last bit count).
+std::string storedValue(const std::string& path, const std::string& table, const std::string& column, int id) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT \"" + column + "\" FROM \"" + table + "\" WHERE id = " + std::to_string(id);
+    std::string out = "no row";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        switch (sqlite3_column_type(st, 0)) {
+            case SQLITE_INTEGER: out = "integer " + std::to_string(sqlite3_column_int64(st, 0)); break;
+            case SQLITE_FLOAT: {
+                double d = sqlite3_column_double(st, 0);
+                unsigned long long bits;
+                std::memcpy(&bits, &d, sizeof bits);
+                out = "real " + std::to_string(bits);
+                break;
+            }
+            case SQLITE_NULL: out = "null"; break;
+            default:
+                out = "text " + std::string(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return out;
+}
+
+TEST_F(RowTest, TypedValuesStoreWhatTheirTextsStore) {
+    // Every kind of value into every kind of column, written once as the text
+    // of an ITableData slot and once as a typed value, by insert and by update.
+    struct Case {
+        const char* table;
+        const char* column;
+        int kind;
+        long long integer;
+        double real;
+        std::string text;
+    };
+    const double inf = HUGE_VAL;
+    const std::vector<Case> cases = {
+        {"T_FxItem_1", "CCount_1", kColInteger, -42, 0, ""},
+        {"T_FxItem_1", "CCount_1", kColInteger, LLONG_MIN, 0, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, 2.5, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, 3.0, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, 1e20, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, -0.0, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, inf, ""},
+        {"T_FxItem_1", "CCount_1", kColText, 0, 0, "12"},
+        {"T_FxItem_1", "CCount_1", kColText, 0, 0, " 7"},
+        {"T_FxItem_1", "CCount_1", kColText, 0, 0, "abc"},
+        {"T_FxItem_1", "CCount_1", kColText, 0, 0, ""},
+        {"T_FxItem_1", "CWeight_1", kColInteger, 5, 0, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, 0.1, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, -0.0, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, 1e-320, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, -inf, ""},
+        {"T_FxItem_1", "CWeight_1", kColText, 0, 0, "1.5"},
+        {"T_FxItem_1", "CWeight_1", kColText, 0, 0, "x"},
+        {"T_FxItem_1", "CName_1", kColInteger, -3, 0, ""},
+        {"T_FxItem_1", "CName_1", kColReal, 0, 1e22, ""},
+        {"T_FxItem_1", "CName_1", kColText, 0, 0, std::string("\xE7\x94\xB2\0x", 5)},
+        {"T_FxBlob_4", "CDoubleData_4", kColInteger, 1, 0, ""},
+        {"T_FxItem_1", "CNoSuch_1", kColInteger, 1, 0, ""},
+    };
+    auto textOf = [](const Case& c) {
+        return c.kind == kColInteger ? std::to_string(c.integer)
+               : c.kind == kColReal  ? StringHelper::doubleTostring(c.real)
+                                     : c.text;
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.column) + " <- " + textOf(c);
+        const std::string name = c.column;
+        HBRRowValues typed;
+        typed.tableName = c.table;
+        HBRColumnValue v;
+        v.name = &name;
+        v.kind = c.kind;
+        v.integer = c.integer;
+        v.real = c.real;
+        v.text = &c.text;
+        typed.values = {v};
+        const ITableData texts = makeRow(c.table, {{c.column, c.kind, textOf(c)}});
+
+        // Two rows by insert, then each overwritten by an update.
+        const ResultMsg byText = work->idm->addITableData(texts, 1);
+        const ResultMsg byValue = work->idm->addRowValues(typed);
+        EXPECT_EQ(byValue.code, byText.code) << what << ": " << byText.msg << " / " << byValue.msg;
+        if (byText.code != 0) {
+            EXPECT_EQ(byValue.msg, byText.msg) << what;
+            continue;
+        }
+        ASSERT_EQ(work->session->commit().code, 0);
+        const int a = std::stoi(byText.msg), b = std::stoi(byValue.msg);
+        EXPECT_EQ(storedValue(workPath, c.table, c.column, b), storedValue(workPath, c.table, c.column, a)) << what;
+
+        ASSERT_EQ(work->idm->deleteITableDataAll(c.table).code, 0);
+        ASSERT_EQ(work->idm->addITableData(makeRow(c.table, {}), 1).code, 0);
+        ASSERT_EQ(work->idm->addITableData(makeRow(c.table, {}), 1).code, 0);
+        ASSERT_EQ(work->session->commit().code, 0);
+        const int c1 = b + 1, c2 = b + 2;
+        EXPECT_EQ(work->idm->updateITableData(texts, {cond("id", " = ", std::to_string(c1))}).code, 0) << what;
+        EXPECT_EQ(work->idm->updateRowValues(typed, {cond("id", " = ", std::to_string(c2))}).code, 0) << what;
+        ASSERT_EQ(work->session->commit().code, 0);
+        EXPECT_EQ(storedValue(workPath, c.table, c.column, c2), storedValue(workPath, c.table, c.column, c1)) << what;
+    }
 }
 
 TEST_F(RowTest, SelectionsAppendAndStreamWithOneReusedRow) {

@@ -1,12 +1,15 @@
-// How the mapper reads rows: by name with getColumnValue's answers, whatever
-// the slot order, and through row views with the same objects as through the
-// texts of an ITableData.
+// How the mapper exchanges rows: reading by name with getColumnValue's
+// answers, whatever the slot order; reading row views and writing typed
+// values with the same objects and stored values as through the texts of an
+// ITableData.
 #include "FrameworkFixture.h"
 
 #include "StringHelper.h"
 
 #include <sqlite3.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -157,4 +160,77 @@ TEST_F(RowViewTest, FindersBuildTheObjectsThatTheRowTextsGive) {
     ASSERT_NE(one, nullptr);
     std::unique_ptr<FixtureItemDAO> owned(one);
     expectSame(*one, **std::next(found.items.begin()), "FindByID(2)");
+}
+
+namespace {
+
+// Each column of one stored row of the fixture table: storage class and value.
+std::vector<std::string> storedRow(const std::string& path, int id) {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT * FROM T_FixtureItem_5 WHERE id = " + std::to_string(id);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 1; i < sqlite3_column_count(st); ++i) {  // all but the id
+            const int type = sqlite3_column_type(st, i);
+            std::string value;
+            if (type == SQLITE_FLOAT)
+                value = std::to_string(bitsOf(sqlite3_column_double(st, i)));
+            else if (type != SQLITE_NULL)
+                value.assign(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                             static_cast<size_t>(sqlite3_column_bytes(st, i)));
+            out.push_back(std::string(sqlite3_column_name(st, i)) + " " + std::to_string(type) + " " + value);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(RowViewTest, SavesStoreWhatTheRowTextsStore) {
+    // DAO::save writes typed values; the same record's toTableData row goes
+    // in through addITableData. Both rows must hold the same.
+    struct Values {
+        int count;
+        double ratio;
+        std::string label;
+    };
+    const std::vector<Values> cases = {{INT_MIN, -0.0, std::string("\xE7\x94\xB2\0x", 5)},
+                                       {INT_MAX, 1e-320, ""},
+                                       {0, 0.1 + 0.2, "O'Brien"},
+                                       {-1, HUGE_VAL, " trailing  "}};
+    InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
+    for (const Values& v : cases) {
+        FixtureItemDAO item;
+        item.count = v.count;
+        item.ratio = v.ratio;
+        item.label = v.label;
+        item.name = "n";
+        item.geomID = -v.count;
+        ASSERT_EQ(item.save(0).code, 0);
+
+        ITableData row;
+        FixtureItemMapper().toTableData(row, &item);
+        ResultMsg r = idm->addITableData(row, 1);
+        ASSERT_EQ(r.code, 0) << r.msg;
+        ASSERT_EQ(idm->getPSession()->commit().code, 0);
+        const int byTexts = std::stoi(r.msg);
+        EXPECT_EQ(storedRow(workPath, item.ID), storedRow(workPath, byTexts)) << v.count;
+
+        // And an update of each.
+        item.ratio = -v.ratio;
+        item.label += "+";
+        ASSERT_EQ(item.save(0).code, 0);
+        FixtureItemMapper().toTableData(row, &item);
+        IQueryCondition byId;
+        byId.column = "id";
+        byId.op = " = ";
+        byId.value = std::to_string(byTexts);
+        ASSERT_EQ(idm->updateITableData(row, {byId}).code, 0);
+        ASSERT_EQ(idm->getPSession()->commit().code, 0);
+        EXPECT_EQ(storedRow(workPath, item.ID), storedRow(workPath, byTexts)) << v.count;
+    }
 }
