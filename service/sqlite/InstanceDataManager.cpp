@@ -198,7 +198,7 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::lis
     if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
     QueryBuilder::bind(st, q.binds, 1);
     rc = st.step();
-    if (rc == SQLITE_ROW && confirm && s.engine().schemaChanged()) {
+    if (rc == SQLITE_ROW && confirm && s.engine().schemaChangedUnderLock()) {
         stale = true;
         return ResultMsg(0, "");
     }
@@ -375,6 +375,7 @@ ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQuery
             }
             return text + q.where;
         });
+        cols.values.reserve(cols.values.size() + q.binds.size());
         for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
         return runWrite(s, sql, cols.values);
     });

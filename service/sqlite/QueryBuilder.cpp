@@ -96,18 +96,19 @@ ResultMsg QueryBuilder::conditions(const TableSchema& table, const std::list<IQu
     size_t index = 0;
     for (const IQueryCondition& c : conds) {
         ++index;
-        std::string pos = "condition " + StringHelper::int2String(static_cast<int>(index)) + ": ";
-        if (c.column.empty()) return ResultMsg(kCodeRefused, pos + "empty column");
-        if (!knownColumn(table, c.column))
-            return ResultMsg(kCodeRefused, pos + "no column " + c.column + " in " + table.name);
+        auto refused = [index](const std::string& why) {
+            return ResultMsg(kCodeRefused, "condition " + StringHelper::int2String(static_cast<int>(index)) + ": " + why);
+        };
+        if (c.column.empty()) return refused("empty column");
+        if (!knownColumn(table, c.column)) return refused("no column " + c.column + " in " + table.name);
         const char* op = sqlOperator(trimmed(c.op));
-        if (op == nullptr) return ResultMsg(kCodeRefused, pos + "operator refused: " + c.op);
+        if (op == nullptr) return refused("operator refused: " + c.op);
         BoundValue value;
-        if (!parseValue(c.value, value)) return ResultMsg(kCodeRefused, pos + "value refused: " + c.value);
+        if (!parseValue(c.value, value)) return refused("value refused: " + c.value);
         std::string conn = StringHelper::strToLower(trimmed(c.connector));
         bool last = index == conds.size();
         if (last ? !conn.empty() : (conn != "and" && conn != "or"))
-            return ResultMsg(kCodeRefused, pos + "connector refused: '" + c.connector + "'");
+            return refused("connector refused: '" + c.connector + "'");
         where += quoteIdent(c.column);
         where += ' ';
         where += op;

@@ -66,6 +66,11 @@ bool SessionEngine::schemaChanged() {
     return true;
 }
 
+bool SessionEngine::schemaChangedUnderLock() {
+    if (checkedInTransaction_ && sqlite3_get_autocommit(db_) == 0) return false;
+    return schemaChanged();
+}
+
 void SessionEngine::checkSchemaVersion() {
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
     if (schemaVersion_ >= 0 && (!inTransaction || checkedInTransaction_)) return;

@@ -83,6 +83,9 @@ public:
     // Reads the file's schema version; when it differs from the one the
     // cached layouts were read under, forgets them and answers true.
     bool schemaChanged();
+    // schemaChanged() for a selection under its read lock; inside a write
+    // transaction whose schema was checked already it is known to be false.
+    bool schemaChangedUnderLock();
     // Reads every table's layout now.
     ResultMsg loadAll();
     // Forgets the layouts (after this session changed the schema).
