@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
@@ -338,9 +339,12 @@ void reportFindAllMemory(std::ostream& out) {
     D2_LongStiffenerDAO::FindAll(found);  // warm: plug-in loaded, layouts read
     deleteAll(found);
 
+    const sqlite3_int64 sqliteBefore = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
     HeapCounter::start();
     ResultMsg r = D2_LongStiffenerDAO::FindAll(found);
     HeapCounter::stop();
+    const auto sqlitePeak = static_cast<std::size_t>(sqlite3_memory_highwater(0) - sqliteBefore);
     const auto peak = static_cast<std::size_t>(HeapCounter::peak());
     const auto held = static_cast<std::size_t>(HeapCounter::net());
     std::size_t objects = 0;
@@ -353,6 +357,7 @@ void reportFindAllMemory(std::ostream& out) {
         << "  returned objects alone        " << mib(objects) << " MiB\n"
         << "  held after the call           " << mib(held) << " MiB  (objects + list nodes)\n"
         << "  peak during the call          " << mib(peak) << " MiB\n"
+        << "  SQLite's peak above its use   " << mib(sqlitePeak) << " MiB  (its own allocator, page cache)\n"
         << "  peak / objects alone          " << static_cast<double>(peak) / static_cast<double>(objects)
         << "\n  peak / held after the call    " << static_cast<double>(peak) / static_cast<double>(held)
         << "\n";

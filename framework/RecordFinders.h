@@ -12,10 +12,14 @@
 namespace record_detail {
 // Casts every object of `found` to T and appends it to `out`. An object of
 // another class is deleted and turns the result into code 1 naming the class.
+// Each node of `found` is released as its object moves on, so the two lists
+// never hold all objects at once.
 template <class T>
 ResultMsg handOut(const char* className, ResultMsg res, std::list<DAO*>& found, std::list<T*>& out) {
     bool bad = false;
-    for (DAO* o : found) {
+    while (!found.empty()) {
+        DAO* o = found.front();
+        found.pop_front();
         if (T* t = dynamic_cast<T*>(o)) {
             out.push_back(t);
         } else {
@@ -23,7 +27,6 @@ ResultMsg handOut(const char* className, ResultMsg res, std::list<DAO*>& found, 
             bad = true;
         }
     }
-    found.clear();
     if (bad) return ResultMsg(1, std::string("DAOFinder: object is not a ") + className);
     return res;
 }
