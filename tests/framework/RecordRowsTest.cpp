@@ -209,7 +209,7 @@ TEST_F(RowViewTest, SavesStoreWhatTheRowTextsStore) {
         item.ratio = v.ratio;
         item.label = v.label;
         item.name = "n";
-        item.geomID = -v.count;
+        item.geomID = v.count / 2;
         ASSERT_EQ(item.save(0).code, 0);
 
         ITableData row;
