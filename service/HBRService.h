@@ -42,7 +42,7 @@
 // the rows it returns, however large the table; an upgrade to the file's own
 // version changes nothing, indexes included.
 //
-// Queries (getITableData, forEachITableData, updateITableData,
+// Queries (getITableData, forEachITableData, forEachRowView, updateITableData,
 // deleteITableDataByCondition) are built with placeholders; every piece is
 // validated first and anything refused gives kCodeRefused with nothing read,
 // written or deleted:
@@ -238,9 +238,10 @@ public:
     // getITableData makes.
     void text(int slot, std::string& out) const;
 
-private:
-    friend class InstanceDataManager;
+    // Made by the service: the current row of a select statement on a table.
     HBRRowView(const hbr::TableSchema& table, const hbr::Statement& st) : table_(table), st_(st) {}
+
+private:
     const hbr::TableSchema& table_;
     const hbr::Statement& st_;
 };

@@ -112,15 +112,6 @@ ResultMsg withLayouts(HBRSession* s, Attempt&& attempt) {
     return r;
 }
 
-// Text of slot `slot` of the current result row of a table's select
-// statement (slot 0 "id", slot i + 1 column i; a BLOB column reads as "").
-void slotText(const TableSchema& table, const Statement& st, int slot, std::string& out) {
-    if (slot > 0 && table.columns[static_cast<size_t>(slot - 1)].type == kColBlob)
-        out.clear();
-    else
-        st.columnText(slot, out);
-}
-
 // Fills `row` from the current result row of a table's select statement.
 void fillRow(const TableSchema& table, const Statement& st, ITableData& row, bool namesFilled) {
     const int n = static_cast<int>(table.columns.size());
@@ -134,7 +125,8 @@ void fillRow(const TableSchema& table, const Statement& st, ITableData& row, boo
         }
         row.colCount = n + 1;
     }
-    for (int slot = 0; slot <= n; ++slot) slotText(table, st, slot, row.colValues[slot]);
+    const HBRRowView view(table, st);
+    for (int slot = 0; slot <= n; ++slot) view.text(slot, row.colValues[slot]);
 }
 
 // Names the shape of a write for TableSchema::writeSql: its kind, the number
@@ -382,30 +374,6 @@ ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQuery
 }
 
 }  // namespace
-
-unsigned long long HBRRowView::layout() const { return table_.serial; }
-
-int HBRRowView::slotOf(const std::string& name) const {
-    if (name == "id") return 0;
-    const int pos = table_.find(name);
-    return pos < 0 ? -1 : pos + 1;
-}
-
-int HBRRowView::kind(int slot) const {
-    if (slot > 0 && table_.columns[static_cast<size_t>(slot - 1)].type == kColBlob) return 0;
-    switch (sqlite3_column_type(st_.get(), slot)) {
-        case SQLITE_INTEGER: return kColInteger;
-        case SQLITE_FLOAT: return kColReal;
-        case SQLITE_NULL: return 0;
-        default: return kColText;
-    }
-}
-
-long long HBRRowView::integer(int slot) const { return st_.columnInt(slot); }
-
-double HBRRowView::real(int slot) const { return sqlite3_column_double(st_.get(), slot); }
-
-void HBRRowView::text(int slot, std::string& out) const { slotText(table_, st_, slot, out); }
 
 ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQueryCondition> conds,
                                              std::list<ITableData>& rows, IOrderClause* order) {

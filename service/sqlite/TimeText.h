@@ -1,5 +1,6 @@
 // Internal to the service library: the local-time texts of StringHelper, for
-// a given second (the logger formats each second once).
+// a given second (the logger formats each second once). Defined beside
+// StringHelper::currTimeStr in StringHelper.cpp.
 #pragma once
 
 #include <ctime>

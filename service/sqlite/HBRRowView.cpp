@@ -1,0 +1,42 @@
+#include "HBRService.h"
+
+#include "SessionEngine.h"
+#include "Statement.h"
+
+#include <sqlite3.h>
+
+namespace {
+// A BLOB column's value reads as the empty text in a row (the blob calls read it).
+bool blobSlot(const hbr::TableSchema& table, int slot) {
+    return slot > 0 && table.columns[static_cast<size_t>(slot - 1)].type == kColBlob;
+}
+}  // namespace
+
+unsigned long long HBRRowView::layout() const { return table_.serial; }
+
+int HBRRowView::slotOf(const std::string& name) const {
+    if (name == "id") return 0;
+    const int pos = table_.find(name);
+    return pos < 0 ? -1 : pos + 1;
+}
+
+int HBRRowView::kind(int slot) const {
+    if (blobSlot(table_, slot)) return 0;
+    switch (sqlite3_column_type(st_.get(), slot)) {
+        case SQLITE_INTEGER: return kColInteger;
+        case SQLITE_FLOAT: return kColReal;
+        case SQLITE_NULL: return 0;
+        default: return kColText;
+    }
+}
+
+long long HBRRowView::integer(int slot) const { return st_.columnInt(slot); }
+
+double HBRRowView::real(int slot) const { return sqlite3_column_double(st_.get(), slot); }
+
+void HBRRowView::text(int slot, std::string& out) const {
+    if (blobSlot(table_, slot))
+        out.clear();
+    else
+        st_.columnText(slot, out);
+}
