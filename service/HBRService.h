@@ -235,7 +235,7 @@ public:
     // Adds the missing tables and columns of version N of this file's model
     // (read from the config database), in one transaction. Refuses N <= 0, a
     // downgrade, or a model unknown to the config database; N equal to the
-    // file's version changes nothing.
+    // file's version changes nothing, also on a read-only session.
     // The manager's modelName must be the file's model name or code. The
     // upgrade commits its own transaction and is refused while the session
     // has pending writes. The meta model is read from the config database
