@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library and runs the whole test suite twice: a plain build, then a
 # build under AddressSanitizer and UndefinedBehaviorSanitizer (leak checks on).
+# Last, the fuzz targets: their corpus replayed, then fuzzed for a bounded time
+# (scripts/fuzz.sh, a clang build of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,3 +16,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQEM_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+bash scripts/fuzz.sh
