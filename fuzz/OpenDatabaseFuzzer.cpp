@@ -8,7 +8,8 @@
 //
 // What must hold: nothing crashes; a refusal carries a code of the service
 // (neither 0 nor 1) or the facade's 1, always with a message, and no session;
-// afterwards a good file still opens as the work database.
+// a file the service refuses keeps its bytes; afterwards a good file still
+// opens as the work database.
 #include "FuzzSupport.h"
 
 #include "ConfigModelBuilder.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -67,12 +69,18 @@ void requireRefusal(const ResultMsg& r, const std::string& what) {
     fuzz::require(!r.msg.empty(), what + " refused without a message");
 }
 
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void removeFile(const std::string& path) {
     ::unlink(path.c_str());
     ::unlink((path + "-journal").c_str());
 }
 
-void throughService(const std::string& path) {
+// True when the service refuses to open the file.
+bool throughService(const std::string& path) {
     HBRSession* session = nullptr;
     ResultMsg r = HarboraNew::getCurrService()->createSession(path, session);
     std::unique_ptr<HBRSession> owner(session);
@@ -80,7 +88,7 @@ void throughService(const std::string& path) {
         fuzz::require(session == nullptr, "a refused session was handed out");
         fuzz::require(r.code > 1, "the service refused with code " + std::to_string(r.code));
         requireRefusal(r, "createSession");
-        return;
+        return true;
     }
     fuzz::require(session != nullptr, "createSession succeeded without a session");
     InstanceDataManager* idm = nullptr;
@@ -88,7 +96,7 @@ void throughService(const std::string& path) {
     std::unique_ptr<InstanceDataManager> idmOwner(idm);
     if (r.code != 0) {
         requireRefusal(r, "createInstanceDataManager");
-        return;
+        return false;
     }
     for (const char* table : {"T_Fuzz_1", "T_D2_Section_14", "T_Project_1"}) {
         std::list<ITableData> rows;
@@ -97,6 +105,7 @@ void throughService(const std::string& path) {
         ResultMsg read = idm->getITableData(table, {}, rows, &order);
         if (read.code != 0) requireRefusal(read, "getITableData");
     }
+    return false;
 }
 
 void throughFacade(const std::string& path) {
@@ -143,8 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::ofstream out(path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         }
-        throughService(path);
+        const bool refused = throughService(path);
         throughFacade(path);
+        // A file the service does not take for its own is never written.
+        if (refused) fuzz::require(bytesOf(path) == std::string(reinterpret_cast<const char*>(data), size),
+                                   "a refused file was changed");
         removeFile(path);
     }
     return 0;

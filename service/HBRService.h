@@ -112,7 +112,8 @@ public:
 
     // Opens an existing database file (never creates one). On success `out` is a
     // new session owned by the caller; otherwise `out` is null. Opening writes
-    // nothing. Refused: an empty path or a missing file (kCodeNotFound); a
+    // nothing. Refused: an empty path or a missing file (kCodeNotFound), a path
+    // holding a NUL byte (kCodeRefused); a
     // directory or other non-regular file, a file that is not SQLite, a
     // truncated file, a SQLite file without "HBR_Identity" (kCodeNotOurs).
     // The session keeps this service's config path (see upgradeVersion).

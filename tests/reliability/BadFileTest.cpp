@@ -278,3 +278,25 @@ TEST_F(BadFileTest, ReadOnlyFilesOpenForReadingAndRefuseEveryWrite) {
     EXPECT_EQ(bytesOf(project), projectBytes);
     EXPECT_EQ(bytesOf(task), taskBytes);
 }
+
+// The file system sees a path only up to a NUL byte: such a path must name no
+// file at all rather than the one before the NUL.
+TEST_F(BadFileTest, PathWithANulByteNamesNoFile) {
+    const std::string folder = dir.file("nul/");
+    fs::create_directories(folder);
+    modelFile("M_ProjectData", folder + "hull.VRLP");
+    const std::string path = folder + "hull.VRLP" + std::string(1, '\0') + ".bak";
+
+    ResultMsg opened = HarboraNew::setCurrentWorkDB(path, 1);
+    EXPECT_EQ(opened.code, 1);
+    EXPECT_NE(opened.msg.find("NUL byte"), std::string::npos) << opened.msg;
+    int versionType = -7;
+    ResultMsg checked = HarboraNew::CheckWorkDBVersionType(path, versionType);
+    EXPECT_EQ(checked.code, 1);
+    EXPECT_EQ(versionType, -7);
+
+    ResultMsg created = HarboraNew::createNewHBR("M_ProjectData", std::string("new\0.VRLP", 9), folder, "nul");
+    EXPECT_NE(created.code, 0);
+    EXPECT_FALSE(fs::exists(folder + "new"));
+    expectUsable();
+}
