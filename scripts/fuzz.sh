@@ -36,6 +36,7 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 pids=()
+failures=0
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
   cp "$root/fuzz/corpus/$t"/* "$work/$t/corpus/"
@@ -52,9 +53,10 @@ for i in "${!targets[@]}"; do
     echo "fuzz $t: FAILED (status $status) after ${runs:-?} executions"
     tail -n 60 "$work/$t/log"
     cp -r "$work/$t/artifacts/." build-fuzz/artifacts/ 2>/dev/null || true
-    failed=1
+    failures=$((failures + 1))
   else
     echo "fuzz $t: ${runs:-?} executions in ${seconds} s, no failure"
   fi
 done
-exit "$failed"
+echo "fuzz: $((${#targets[@]} - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
