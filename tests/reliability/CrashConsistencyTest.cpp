@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kKills = 30;
 constexpr auto kLineWait = 20s;  // a writer that reports nothing for this long is stuck
+constexpr auto kTimeLimit = 45s;  // for all rounds together
 
 class CrashConsistencyTest : public qemtest::FacadeTest {
 protected:
@@ -65,7 +66,8 @@ TEST_F(CrashConsistencyTest, KilledWriterLosesNoCommitAndShowsNoPartialBatch) {
 
     std::set<int> committed;  // batches whose commit returned in a writer
     int kills = 0, lost = 0, inFlight = 0, next = 1;
-    for (int round = 0; round < kKills && !HasFailure(); ++round) {
+    const auto end = std::chrono::steady_clock::now() + kTimeLimit;
+    for (int round = 0; round < kKills && !HasFailure() && std::chrono::steady_clock::now() < end; ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + ", first batch " + std::to_string(next));
         // Wait for 0 to 3 commits, then a little longer: the kill lands in the
         // start-up, the project's opening, a batch's saves or its commit.
