@@ -2,6 +2,7 @@
 // class's name and hand the objects out as the class's own type.
 #pragma once
 
+#include "DAO.h"
 #include "DAOFinder.h"
 #include "StringHelper.h"
 

@@ -333,6 +333,10 @@ ResultMsg HarboraNew::CheckWorkDBVersionType(std::string path, int& versionType)
     std::unique_ptr<InstanceDataManager> managerOwner(manager);  // deleted before the session
 
     const std::string modelName = modelNameFor(path, manager->modelName);
+    // A file checked as a model it does not hold (a task file named like a
+    // project file) has no version of that model to compare.
+    if (modelName != manager->modelName && modelName != manager->modelCode)
+        return failure(kLocCheck, "ERROR：待检查WorkDB文件的数据模型为" + manager->modelName + "，不是" + modelName + "!");
     manager->modelName = modelName;
     int newest = 0;
     r = _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(newest, modelName);

@@ -43,6 +43,8 @@ public:
 
     // Compares a file's model version F with the newest known N without opening
     // it as the work database: `versionType` 1 (N < F), 2 (N == F), 3 (N > F).
+    // A file of another model than the one it is checked as (its name decides,
+    // as for setCurrentWorkDB) is refused with code 1.
     static ResultMsg CheckWorkDBVersionType(std::string path, int& versionType);
     // Creates folder + fileName (the folder is normalised, no separator added)
     // from the newest version of the model; the new file is left closed.

@@ -1,6 +1,7 @@
 #include "TaskDAO.h"
 
 #include "FileHelper.h"
+#include "HBRService.h"
 #include "HarboraNew.h"
 #include "PathRules.h"
 #include "WorkDBSwitch.h"
@@ -11,6 +12,7 @@ QEM_COLUMNS_CORE(TaskDAO, TaskMapper, "T_TaskInfo_1",
 namespace {
 const char* kCreate = "任务无法建立！ ";
 const char* kOpen = "任务无法打开！ ";
+const char* kTaskModel = "TD";
 
 // The refusals both operations share; empty text when the members are usable.
 std::string refusal(const char* prefix, const TaskDAO& t) {
@@ -43,7 +45,7 @@ ResultMsg TaskDAO::create() {
     int made = FolderHelper::createDirFolder(folderPath);
     if (made == -1) return ResultMsg(1, "task文件夹创建失败!" + folderPath);
 
-    ResultMsg r = HarboraNew::createNewHBR("TD", taskFileName, folderPath, name);
+    ResultMsg r = HarboraNew::createNewHBR(kTaskModel, taskFileName, folderPath, name);
     if (r.code != 0) {
         if (made != 1) FolderHelper::DelDir(folderPath);
         return ResultMsg(r.code, "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: " + r.msg);
@@ -71,6 +73,13 @@ ResultMsg TaskDAO::open() {
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return r;
+    // Project files share the task file's tables: without this check a task
+    // row would be written into a project file.
+    const std::string model = HarboraNew::getCurrentWorkDBIDM()->modelName;
+    if (model != kTaskModel) {
+        HarboraNew::setCurrentWorkDB("", 1);
+        return ResultMsg(1, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
+    }
 
     std::list<TaskDAO*> rows;
     r = findAllRecords<TaskDAO>(rows);

@@ -17,7 +17,8 @@ public:
     // be single path components. Refusals change nothing on disk.
     ResultMsg create();
     // Opens an existing task file as the current work database and stores the
-    // task name in its row.
+    // task name in its row. A file of another data model is refused and is no
+    // longer the work database afterwards.
     ResultMsg open();
 };
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the library and runs the whole test suite twice: a plain build, then a
 # build under AddressSanitizer and UndefinedBehaviorSanitizer (leak checks on).
+# Between the two, the fuzz targets: their corpus replayed, then fuzzed for a
+# bounded time (scripts/fuzz.sh, a clang build of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/check-install.sh
+bash scripts/fuzz.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQEM_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

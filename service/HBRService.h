@@ -132,7 +132,8 @@ public:
 
     // Opens an existing database file (never creates one). On success `out` is a
     // new session owned by the caller; otherwise `out` is null. Opening writes
-    // nothing. Refused: an empty path or a missing file (kCodeNotFound); a
+    // nothing. Refused: an empty path or a missing file (kCodeNotFound), a path
+    // holding a NUL byte (kCodeRefused); a
     // directory or other non-regular file, a file that is not SQLite, a
     // truncated file, a SQLite file without "HBR_Identity" (kCodeNotOurs).
     // The session keeps this service's config path (see upgradeVersion).
@@ -315,7 +316,7 @@ public:
     // file as it was. Refuses N <= 0, a downgrade, a manager whose modelName is
     // neither the file's model name nor its code, a version the config database
     // does not know, and a session with pending writes. N equal to the file's
-    // version changes nothing (code 0).
+    // version changes nothing (code 0), also on a read-only session.
     ResultMsg upgradeVersion(int version);
     // Reads the layout of every table of the file; sets metaDataCacheExists.
     ResultMsg initialMetaDataCache();

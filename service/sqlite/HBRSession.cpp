@@ -22,6 +22,8 @@ const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r',
 // file is an empty database and fails later for want of identity).
 ResultMsg checkFile(const std::string& path, off_t& size) {
     if (path.empty()) return ResultMsg(kCodeNotFound, "empty database path");
+    // The file system would see only the part before the NUL: another file.
+    if (path.find('\0') != std::string::npos) return ResultMsg(kCodeRefused, "a NUL byte in the database path");
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         int e = errno;

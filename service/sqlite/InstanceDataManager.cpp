@@ -481,9 +481,6 @@ ResultMsg InstanceDataManager::initialMetaDataCache() {
 ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (session_ == nullptr) return kNoSession;
     if (version <= 0) return ResultMsg(kCodeRefused, "upgrade to version " + std::to_string(version) + " refused");
-    if (session_->isReadOnly()) return ResultMsg(kCodeReadOnly, "read-only session: " + session_->getFilePath());
-    if (session_->hasPendingWrites())
-        return ResultMsg(kCodeRefused, "upgrade refused while the session has pending writes");
     sqlite3* db = session_->handle();
     hbr::FileIdentity id;
     ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
@@ -494,6 +491,11 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (version < id.version)
         return ResultMsg(kCodeRefused, "downgrade from version " + std::to_string(id.version) + " to " +
                                            std::to_string(version) + " refused");
+    // Checked only when there is something to write: a read-only file that is
+    // already at the version opens as it is.
+    if (session_->isReadOnly()) return ResultMsg(kCodeReadOnly, "read-only session: " + session_->getFilePath());
+    if (session_->hasPendingWrites())
+        return ResultMsg(kCodeRefused, "upgrade refused while the session has pending writes");
 
     MetaModelVersion meta;
     sqlite3* cfg = nullptr;

@@ -39,14 +39,20 @@ bool existingColumns(sqlite3* db, const std::string& table, std::set<std::string
 }  // namespace
 
 ResultMsg ModelSchema::readIdentity(sqlite3* db, FileIdentity& out) {
+    // Only a table counts: in a foreign file a view of that name could run any
+    // query at all, for as long as it likes, on reading.
+    Statement kind;
+    int rc = prepareOwned(db, "SELECT type FROM sqlite_master WHERE name = 'HBR_Identity' COLLATE NOCASE", kind);
+    if (rc == SQLITE_OK) rc = kind.step();
+    if (rc == SQLITE_DONE)
+        return ResultMsg(kCodeNotOurs, "not a database file of this service (no HBR_Identity table)");
+    if (rc != SQLITE_ROW) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
+    if (kind.columnText(0) != "table")
+        return ResultMsg(kCodeNotOurs, "not a database file of this service (HBR_Identity is not a table)");
+
     Statement st;
-    int rc = prepareOwned(db, "SELECT modelName, modelCode, version, description FROM HBR_Identity LIMIT 1", st);
-    if (rc != SQLITE_OK) {
-        std::string why = sqlite3_errmsg(db);
-        if ((rc & 0xff) == SQLITE_ERROR && why.find("no such table") != std::string::npos)
-            return ResultMsg(kCodeNotOurs, "not a database file of this service (no HBR_Identity table)");
-        return ResultMsg(kCodeNotOurs, "cannot read the file identity: " + why);
-    }
+    rc = prepareOwned(db, "SELECT modelName, modelCode, version, description FROM HBR_Identity LIMIT 1", st);
+    if (rc != SQLITE_OK) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
     rc = st.step();
     if (rc == SQLITE_DONE) return ResultMsg(kCodeNotOurs, "the HBR_Identity table holds no row");
     if (rc != SQLITE_ROW) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
@@ -143,6 +149,7 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
                                   const MetaModelVersion& model,
                                   const std::function<ResultMsg(sqlite3*)>& extra) {
     if (path.empty()) return ResultMsg(kCodeRefused, "empty file path");
+    if (path.find('\0') != std::string::npos) return ResultMsg(kCodeRefused, "a NUL byte in the file path");
     ResultMsg v = validate(model);
     if (v.code != 0) return v;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

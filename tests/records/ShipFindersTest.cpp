@@ -2,6 +2,7 @@
 // order of "CIndex_55", the web-frame finder on two type codes, the load-row
 // finder by type, and the typed FindByID and FindAll of every list class,
 // the hull model tables included.
+#include "IntFinderCases.h"
 #include "RecordTestSupport.h"
 
 #include "BCBHFrDefTableDAO.h"
@@ -146,6 +147,12 @@ TEST_F(ShipFindersTest, WebFramesAreFoundByBothTypeCodesTogether) {
 }
 
 // --- the load rows by type --------------------------------------------------
+
+const qemtest::IntFinderCase kIntFinders[] = {
+    QEMTEST_INT_FINDER(HullGirderLoadListTableDAO, FindByType, "CType_15"),
+};
+
+QEMTEST_INT_FINDER_SUITE(ShipIntFinderTest, Ship, kIntFinders);
 
 TEST_F(ShipFindersTest, LoadRowsAreFoundByTypeWhateverTheirScenario) {
     const std::pair<const char*, const char*> rows[] = {{"2", "1"}, {"1", "2"}, {"2", "3"}, {"3", "2"}};

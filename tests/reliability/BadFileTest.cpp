@@ -1,0 +1,302 @@
+// Bad files through the public operations: each gives a code and a message,
+// nothing crashes, a foreign file keeps its bytes and the facade stays usable.
+#include "FacadeFixture.h"
+#include "ReliabilitySupport.h"
+
+#include "D2_SectionDAO.h"
+#include "HBRService.h"
+#include "HarboraNew.h"
+#include "ProjectDAO.h"
+#include "TaskDAO.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kConnect = "建立连接失败！ERROR: ";
+const std::string kUpgrade = "项目文件自动版本升级失败！ERROR: ";
+const std::string kSwitch = "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: ";
+
+// What one operation must answer: its code, the start of its text and a part
+// the text must hold (the service's reason).
+struct Expect {
+    int code;
+    std::string prefix;
+    std::string holds;
+};
+
+enum Op { kSetWorkDB, kProjectOpen, kCheck, kTaskOpen, kOps };
+const char* const kOpNames[kOps] = {"HarboraNew::setCurrentWorkDB", "ProjectDAO::open",
+                                    "HarboraNew::CheckWorkDBVersionType", "TaskDAO::open"};
+using Expects = std::array<Expect, kOps>;
+
+// A file the service refuses to open, for the reason given.
+Expects refusedOnOpening(const std::string& reason) {
+    return {{{1, kConnect, reason}, {1, kSwitch + kConnect, reason}, {1, kConnect, reason}, {1, kConnect, reason}}};
+}
+
+std::string bytesOf(const std::string& path) { return fs::is_regular_file(path) ? qemtest::readFile(path) : ""; }
+
+class BadFileTest : public qemtest::FacadeTest {
+protected:
+    void SetUp() override {
+        qemtest::FacadeTest::SetUp();
+        ProjectDAO good;
+        good.name = "good";
+        good.folderPath = dir.file("good/");
+        good.projectFileName = "good.VRLP";
+        ResultMsg created = good.create();
+        ASSERT_EQ(created.code, 0) << created.msg;
+    }
+
+    // The facade still works: the good project opens and takes a record.
+    void expectUsable() {
+        ProjectDAO good;
+        good.folderPath = dir.file("good/");
+        good.projectFileName = "good.VRLP";
+        ResultMsg opened = good.open();
+        ASSERT_EQ(opened.code, 0) << opened.msg;
+        D2_SectionDAO section;
+        section.name = "written after a bad file";
+        ASSERT_EQ(section.save(0).code, 0);
+        D2_SectionDAO* back = nullptr;
+        ASSERT_EQ(D2_SectionDAO::FindByID(section.ID, back).code, 0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->name, section.name);
+        delete back;
+    }
+
+    // A new file of `model` at `path` (through the facade, from its config).
+    void modelFile(const std::string& model, const std::string& path) {
+        fs::path p(path);
+        ResultMsg r = HarboraNew::createNewHBR(model, p.filename().string(), p.parent_path().string(), "bad-file test");
+        ASSERT_EQ(r.code, 0) << r.msg;
+    }
+
+    // A copy of a new project file cut to `keep(size)` bytes.
+    void truncatedCopy(const std::string& path, const std::function<size_t(size_t)>& keep) {
+        const std::string whole = dir.file("whole.VRLP");
+        if (!fs::exists(whole)) modelFile("M_ProjectData", whole);
+        std::string bytes = qemtest::readFile(whole);
+        qemtest::writeFile(path, bytes.substr(0, keep(bytes.size())));
+    }
+
+    // Runs one operation on the project path (the task path for TaskDAO::open).
+    ResultMsg run(Op op, const std::string& project, const std::string& task, int& versionType) {
+        switch (op) {
+        case kSetWorkDB: return HarboraNew::setCurrentWorkDB(project, 1);
+        case kProjectOpen: {
+            ProjectDAO p;
+            p.folderPath = fs::path(project).parent_path().string();
+            p.projectFileName = fs::path(project).filename().string();
+            return p.open();
+        }
+        case kCheck: return HarboraNew::CheckWorkDBVersionType(project, versionType);
+        default: {
+            TaskDAO t;
+            t.name = "bad-file task";
+            t.folderPath = fs::path(task).parent_path().string();
+            t.taskFileName = fs::path(task).filename().string();
+            return t.open();
+        }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(BadFileTest, PublicOperationsAnswerEveryBadFileWithACodeAndStayUsable) {
+    struct Case {
+        const char* name;
+        std::string folder, projectFile, taskFile;
+        std::function<void(const std::string& path, bool task)> make;
+        Expects expect;
+        bool keepsBytes;  // the operations leave the file as it was
+    };
+    const std::string notOurs = "not a database file of this service";
+    const std::vector<Case> cases = {
+        {"not SQLite", "text/", "drawing.VRLP", "drawing.vrlt",
+         [](const std::string& p, bool) { qemtest::writeFile(p, std::string(3000, 'x') + "\nship drawing\n"); },
+         refusedOnOpening("not a SQLite database file"), true},
+        {"empty file", "empty/", "empty.VRLP", "empty.vrlt",
+         [](const std::string& p, bool) { qemtest::writeFile(p, ""); },
+         refusedOnOpening(notOurs + " (no HBR_Identity table)"), true},
+        {"SQLite header only", "header/", "header.VRLP", "header.vrlt",
+         [](const std::string& p, bool) { qemtest::writeFile(p, std::string("SQLite format 3\0", 16)); },
+         refusedOnOpening("file is not a database"), true},
+        {"truncated at a page boundary", "cut-page/", "cut.VRLP", "cut.vrlt",
+         [this](const std::string& p, bool) { truncatedCopy(p, [](size_t n) { return n / 2 / 4096 * 4096; }); },
+         refusedOnOpening("malformed"), true},
+        {"truncated inside a page", "cut-inside/", "cut.VRLP", "cut.vrlt",
+         [this](const std::string& p, bool) { truncatedCopy(p, [](size_t n) { return n / 2 + 100; }); },
+         refusedOnOpening("malformed"), true},
+        {"SQLite file that is not ours", "foreign/", "foreign.VRLP", "foreign.vrlt",
+         [](const std::string& p, bool) {
+             reliability::execSql(p, "CREATE TABLE drawings (id INTEGER PRIMARY KEY, name TEXT);"
+                                     "INSERT INTO drawings (name) VALUES ('midship section');");
+         },
+         refusedOnOpening(notOurs + " (no HBR_Identity table)"), true},
+        {"identity that is a view", "view/", "view.VRLP", "view.vrlt",
+         [](const std::string& p, bool task) {
+             reliability::execSql(p, std::string("CREATE VIEW HBR_Identity AS SELECT '") +
+                                         (task ? "TD" : "M_ProjectData") +
+                                         "' AS modelName, 'PD' AS modelCode, 1 AS version, '' AS description;");
+         },
+         refusedOnOpening(notOurs + " (HBR_Identity is not a table)"), true},
+        {"file of another model", "other-model/", "task-file.VRLP", "project-file.vrlt",
+         [this](const std::string& p, bool task) { modelFile(task ? "M_ProjectData" : "TD", p); },
+         {{{1, kUpgrade, "differs from the file's model TD"},
+           {1, kSwitch + kUpgrade, "differs from the file's model TD"},
+           {1, "ERROR：待检查WorkDB文件的数据模型为TD，不是M_ProjectData!", ""},
+           {1, "任务无法打开！ 文件不是任务文件（数据模型为M_ProjectData）。", ""}}},
+         true},
+        {"file of a model the config does not know", "unknown-model/", "other.VRLP", "other.vrlt",
+         [](const std::string& p, bool) {
+             MetaModelVersion other;
+             other.modelName = "M_Other";
+             other.modelCode = "OT";
+             other.version = 1;
+             other.tables.push_back({"T_Other_1", {{"CName_1", kColText, false}}});
+             ASSERT_EQ(HBRService::createConfigDatabase(p, other).code, 0);
+         },
+         {{{1, kUpgrade, "differs from the file's model M_Other"},
+           {1, kSwitch + kUpgrade, "differs from the file's model M_Other"},
+           {1, "ERROR：待检查WorkDB文件的数据模型为M_Other，不是M_ProjectData!", ""},
+           {1, kUpgrade, "upgrade to version 0 refused"}}},
+         true},
+        {"directory", "directory/", "folder.VRLP", "folder.vrlt",
+         [](const std::string& p, bool) { fs::create_directories(p); },
+         {{{1, "指定数据文件不存在！路径为： ", ""},
+           {1, "项目无法打开！ 项目文件不存在。", ""},
+           {1, "待检查WorkDB文件不存在！路径为： ", ""},
+           {1, "任务无法打开！ 任务文件不存在。", ""}}},
+         true},
+        {"path with blanks and Chinese characters", "船体 项目 甲/", "剖面 模型 1.VRLP", "计算 任务 乙.vrlt",
+         [this](const std::string& p, bool task) { modelFile(task ? "TD" : "M_ProjectData", p); },
+         {{{0, "", ""}, {0, "", ""}, {0, "workDB文件的版本等于当前组件数据结构版本", ""}, {0, "", ""}}},
+         false},
+    };
+
+    int tried = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.file(c.folder);
+        fs::create_directories(folder);
+        const std::string project = folder + c.projectFile, task = folder + c.taskFile;
+        c.make(project, false);
+        c.make(task, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string projectBytes = bytesOf(project), taskBytes = bytesOf(task);
+
+        for (int op = 0; op < kOps; ++op) {
+            SCOPED_TRACE(kOpNames[op]);
+            int versionType = -7;
+            ResultMsg r = run(static_cast<Op>(op), project, task, versionType);
+            const Expect& e = c.expect[static_cast<size_t>(op)];
+            EXPECT_EQ(r.code, e.code) << r.msg;
+            EXPECT_EQ(r.msg.compare(0, e.prefix.size(), e.prefix), 0) << r.msg;
+            EXPECT_NE(r.msg.find(e.holds), std::string::npos) << r.msg;
+            if (r.code != 0) {
+                EXPECT_FALSE(r.msg.empty());
+            }
+            if (op == kCheck) {
+                EXPECT_EQ(versionType, r.code == 0 ? 2 : -7);
+            }
+            ++tried;
+            expectUsable();
+        }
+        if (c.keepsBytes) {
+            EXPECT_EQ(bytesOf(project), projectBytes);
+            EXPECT_EQ(bytesOf(task), taskBytes);
+        }
+    }
+    std::cout << "bad files: " << cases.size() << " kinds, " << tried << " operations tried\n";
+}
+
+// Permission bits do not stop root, so the case runs in the helper program,
+// which gives up root first when it has it.
+TEST_F(BadFileTest, ReadOnlyFilesOpenForReadingAndRefuseEveryWrite) {
+    const std::string folder = dir.file("read-only/");
+    fs::create_directories(folder);
+    const std::string project = folder + "frozen.VRLP", task = folder + "frozen.vrlt";
+    modelFile("M_ProjectData", project);
+    modelFile("TD", task);
+    ASSERT_EQ(::chmod(project.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(task.c_str(), 0444), 0);
+    const std::string projectBytes = bytesOf(project), taskBytes = bytesOf(task);
+    // The helper may run as nobody: it needs a folder of its own to work in,
+    // read access to the config, and a good project it can write.
+    const std::string work = dir.file("helper-work/");
+    fs::create_directories(work);
+    for (const std::string& p : {dir.path(), folder})
+        ASSERT_EQ(::chmod(p.c_str(), 0755), 0);
+    for (const std::string& p : {work, dir.file("good/")}) ASSERT_EQ(::chmod(p.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(dir.file("good/good.VRLP").c_str(), 0666), 0);
+    facade.reset();
+
+    reliability::HelperProcess helper({"readonly", configPath, project, task, dir.file("good/good.VRLP")}, work);
+    std::map<std::string, std::pair<int, std::string>> answers;
+    std::string text;
+    while (helper.readLine(text, std::chrono::seconds(60))) {
+        std::istringstream in(text);
+        std::string name, code, msg;
+        std::getline(in, name, '\t');
+        std::getline(in, code, '\t');
+        std::getline(in, msg);
+        if (name == "SKIP") GTEST_SKIP() << msg;
+        answers[name] = {code == "-" ? -1 : std::stoi(code), msg};
+    }
+    const int status = helper.wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "helper status " << status;
+
+    auto answer = [&](const std::string& name) {
+        EXPECT_EQ(answers.count(name), 1u) << name;
+        return answers[name];
+    };
+    // Opening for reading works: nothing needs upgrading, the session is read-only.
+    EXPECT_EQ(answer("setCurrentWorkDB").first, 0) << answer("setCurrentWorkDB").second;
+    EXPECT_EQ(answer("readOnlySession").first, 1);
+    EXPECT_EQ(answer("CheckWorkDBVersionType").first, 0);
+    EXPECT_EQ(answer("versionType").first, 2);
+    // Every write is refused with the service's read-only code or the library's 1.
+    EXPECT_EQ(answer("save").first, kCodeReadOnly) << answer("save").second;
+    EXPECT_NE(answer("save").second.find("read-only"), std::string::npos);
+    for (const char* op : {"ProjectDAO::open", "TaskDAO::open"}) {
+        EXPECT_EQ(answer(op).first, 1) << op;
+        EXPECT_NE(answer(op).second.find("read-only"), std::string::npos) << answer(op).second;
+    }
+    EXPECT_EQ(answer("good ProjectDAO::open").first, 0) << answer("good ProjectDAO::open").second;
+    EXPECT_EQ(answer("good save").first, 0) << answer("good save").second;
+    EXPECT_EQ(bytesOf(project), projectBytes);
+    EXPECT_EQ(bytesOf(task), taskBytes);
+}
+
+// The file system sees a path only up to a NUL byte: such a path must name no
+// file at all rather than the one before the NUL.
+TEST_F(BadFileTest, PathWithANulByteNamesNoFile) {
+    const std::string folder = dir.file("nul/");
+    fs::create_directories(folder);
+    modelFile("M_ProjectData", folder + "hull.VRLP");
+    const std::string path = folder + "hull.VRLP" + std::string(1, '\0') + ".bak";
+
+    ResultMsg opened = HarboraNew::setCurrentWorkDB(path, 1);
+    EXPECT_EQ(opened.code, 1);
+    EXPECT_NE(opened.msg.find("NUL byte"), std::string::npos) << opened.msg;
+    int versionType = -7;
+    ResultMsg checked = HarboraNew::CheckWorkDBVersionType(path, versionType);
+    EXPECT_EQ(checked.code, 1);
+    EXPECT_EQ(versionType, -7);
+
+    ResultMsg created = HarboraNew::createNewHBR("M_ProjectData", std::string("new\0.VRLP", 9), folder, "nul");
+    EXPECT_NE(created.code, 0);
+    EXPECT_FALSE(fs::exists(folder + "new"));
+    expectUsable();
+}

@@ -1,0 +1,47 @@
+// Helpers of the reliability tests: the helper program in a process of its own,
+// and looks at database files through connections of the test's own.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace reliability {
+
+// The helper program (tests/reliability/helper) running in `workDir`, its
+// standard output on a pipe. Killed and reaped when the object goes.
+class HelperProcess {
+public:
+    HelperProcess(const std::vector<std::string>& args, const std::string& workDir);
+    ~HelperProcess();
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The next line of output, without its end of line; false at the end of the
+    // output or when none came within `timeout`.
+    bool readLine(std::string& out, std::chrono::milliseconds timeout);
+    // Sends SIGKILL and reaps the process; the wait status.
+    int kill();
+    // Reaps the process when it has ended by itself; the wait status.
+    int wait();
+
+private:
+    bool fill(std::chrono::milliseconds timeout);
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string buffer_;
+    bool ended_ = false;
+    bool reaped_ = false;
+    int status_ = 0;
+};
+
+// Answer of PRAGMA integrity_check on the file, rows joined by "; ".
+std::string integrityCheck(const std::string& path);
+
+// Runs `sql` on the file through a connection of the test's own, creating the
+// file when it is missing; throws on failure.
+void execSql(const std::string& path, const std::string& sql);
+
+}  // namespace reliability
