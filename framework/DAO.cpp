@@ -9,7 +9,7 @@
 #include "TypedRowMapper.h"
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,8 +22,17 @@ const char* const kNoMapperForMap = "createMapper()不成功. daoType = ";
 
 LogManager* logger() { return HBRService::GetLogger(); }
 
-// Clock ticks as decimal text (clock_t is wider than int).
-std::string ticks(std::clock_t t) { return std::to_string(static_cast<long long>(t)); }
+// The clock of the timing lines of save: elapsed microseconds of a monotonic
+// clock. std::clock (process CPU time) is a system call on virtual machines
+// and cost more than the rest of the library's part of a save.
+long long saveClock() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Clock ticks as decimal text.
+std::string ticks(long long t) { return std::to_string(t); }
 
 std::list<IQueryCondition> idCondition(int id) {
     IQueryCondition c;
@@ -152,7 +161,7 @@ InstanceDataManager* DAO::getIDM() { return nullptr; }
 std::string DAO::GetDAOClassName() { return "DAO"; }
 
 ResultMsg DAO::save(int noCommit) {
-    const std::clock_t t1 = std::clock();
+    const long long t1 = saveClock();
     std::unique_ptr<Mapper> mapper(createMapper());
     if (!mapper) return ResultMsg(1, kNoMapper);
     const std::string table = mapper->tableName;
@@ -171,7 +180,7 @@ ResultMsg DAO::save(int noCommit) {
     if (ID < 1) {
         ResultMsg result = insertRow(*this, *idm, row, table, noCommit);
         mapper.reset();
-        const std::clock_t t2 = std::clock();
+        const long long t2 = saveClock();
         logger()->appendMsg("time200=:" + ticks(t2));
         logger()->appendMsg("time1=:" + ticks(t1));
         logger()->appendMsg(">------------Insert 用时 time200 - time1: " + ticks(t2 - t1));
@@ -188,7 +197,7 @@ ResultMsg DAO::save(int noCommit) {
     }
     ResultMsg result = updateRow(*idm, row, conds, table, noCommit);
     mapper.reset();
-    const std::clock_t t2 = std::clock();
+    const long long t2 = saveClock();
     logger()->appendMsg(">------------Update 用时: " + ticks(t2 - t1));
     logger()->appendMsg(runEnd);
     return result;
