@@ -10,8 +10,7 @@ public:
     int frameNo = 0;
 
     BHDAddFrDefTableDAO() { name = ""; }
-    QEM_RECORD_CORE(BHDAddFrDefTableDAO)
-    static ResultMsg FindAll(std::list<BHDAddFrDefTableDAO*>& out);
+    QEM_LIST_RECORD(BHDAddFrDefTableDAO)
 };
 
 QEM_MAPPER(BHDAddFrDefTableMapper, BHDAddFrDefTableDAO, subDBMapper)

@@ -12,8 +12,7 @@ public:
     double distancefromAE = 0.0;
     double xAELRatio = 0.0;
 
-    QEM_RECORD_CORE(FrameInfoDAO)
-    static ResultMsg FindAll(std::list<FrameInfoDAO*>& out);
+    QEM_LIST_RECORD(FrameInfoDAO)
 };
 
 QEM_MAPPER(FrameInfoMapper, FrameInfoDAO, subDBMapper)
