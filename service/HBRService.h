@@ -61,8 +61,19 @@
 //
 // Transactions: a session begins a transaction (BEGIN IMMEDIATE) at its first
 // write and keeps it until commit/rollback; its reads see its pending writes.
-// While it is pending, a write through another session on the same file fails
-// at once with kCodeBusy (no waiting).
+//
+// Locks: several processes may use one file (SQLite's rollback journal, file
+// locks). Opening, reading, writing and committing wait for a lock that
+// another process holds, up to HBRService::getBusyWaitMilliseconds() (default
+// kDefaultBusyWaitMs), and then fail with kCodeBusy naming the file. A lock
+// held by another session of this process (the config file is open twice
+// after start-up) cannot be waited out on one thread: that fails with
+// kCodeBusy at once.
+//
+// A failed commit, and a failed write after which SQLite no longer holds the
+// transaction, roll back the session's whole pending transaction: the failure
+// says so, and nothing of it is stored by a later commit. The session then
+// takes new writes at once.
 #pragma once
 
 #include "HBRTypes.h"
@@ -121,6 +132,13 @@ struct MetaModelVersion {
 
 class HBRService {
 public:
+    // How long a connection waits for a lock held by another process.
+    static constexpr int kDefaultBusyWaitMs = 5000;
+    // For every connection of the process from now on; negative restores the
+    // default, 0 gives up at once.
+    static void setBusyWaitMilliseconds(int ms);
+    static int getBusyWaitMilliseconds();
+
     HBRService();
     ~HBRService();
 
@@ -132,10 +150,12 @@ public:
 
     // Opens an existing database file (never creates one). On success `out` is a
     // new session owned by the caller; otherwise `out` is null. Opening writes
-    // nothing. Refused: an empty path or a missing file (kCodeNotFound), a path
-    // holding a NUL byte (kCodeRefused); a
-    // directory or other non-regular file, a file that is not SQLite, a
-    // truncated file, a SQLite file without "HBR_Identity" (kCodeNotOurs).
+    // nothing, except that a read-write session rolls back a journal that a
+    // crashed writer left (as SQLite does on first reading). Refused: an empty
+    // path or a missing file (kCodeNotFound), a path holding a NUL byte
+    // (kCodeRefused); a directory or other non-regular file, a file that is
+    // not SQLite, a truncated file, a SQLite file without "HBR_Identity"
+    // (kCodeNotOurs); a file still locked after the wait (kCodeBusy).
     // The session keeps this service's config path (see upgradeVersion).
     ResultMsg createSession(std::string path, HBRSession*& out, bool readOnly = false);
 
@@ -165,12 +185,20 @@ public:
 
     // Commits the pending transaction (if any). The text lists the ids inserted
     // since the previous commit, decimal, joined by ";" in insertion order ("" when
-    // none). kCodeBusy when a reader on another session blocks the commit (the
-    // writes stay pending); a transaction lost to an earlier failure gives
-    // kCodeSQLite.
+    // none). A commit that fails (kCodeBusy when readers hold the file past the
+    // wait, kCodeSQLite and the others) rolls the whole transaction back and
+    // says so: none of its writes is stored, now or by a later commit. A
+    // transaction that SQLite ended after an earlier failure gives kCodeSQLite.
     ResultMsg commit();
     // Drops every pending write since the previous commit.
     ResultMsg rollback();
+    // A batch of writes that stands or falls as one inside the pending
+    // transaction: endBatch(true) keeps the writes made since beginBatch,
+    // endBatch(false) drops them and their ids and leaves the writes made
+    // before beginBatch pending as they were. Batches do not nest. A commit or
+    // rollback in between ends the batch (what it committed stays).
+    ResultMsg beginBatch();
+    ResultMsg endBatch(bool keep);
     bool hasPendingWrites() const;
 
     std::string getFilePath() const;
@@ -181,6 +209,9 @@ public:
     // Engine internals (used by the data managers).
     sqlite3* handle() const { return db_; }
     ResultMsg beginWrite();             // opens the transaction lazily
+    // A write failed: when SQLite ended the transaction with it, the session
+    // forgets it and the failure says that the pending writes were rolled back.
+    ResultMsg afterFailure(ResultMsg failed);
     void noteInsert(long long id);
     void setLastSQL(const std::string& sql);
     hbr::SessionEngine& engine() const { return *engine_; }
@@ -200,6 +231,14 @@ private:
     std::string lastSQL_;
     bool readOnly_ = false;
     bool inTxn_ = false;
+    bool lostTxn_ = false;  // SQLite ended a transaction without a failure saying so
+    // The open batch: whether it began inside a transaction (under a
+    // savepoint), the pending ids before it, and the transaction it is in.
+    bool batchOpen_ = false;
+    bool batchSavepoint_ = false;
+    size_t batchIds_ = 0;
+    unsigned long long txnSerial_ = 0;  // counts transactions begun
+    unsigned long long batchTxn_ = 0;
     std::vector<long long> pendingIds_;
 };
 

@@ -18,17 +18,19 @@ bool nullOrRepeated(const std::vector<DAO*>& records) {
     return false;
 }
 
-// Commits the work session on its own (so that its outcome decides the
-// hand-out), then every session through the facade.
+// Commits the work session on its own, then every session through the
+// facade. The batch's records are in the work session, so its commit alone
+// decides the batch: a failed one rolled all of them back (the result adds
+// the other sessions' codes, as updateCommit does); a successful one stored
+// all of them, and the batch is done even when another session's commit,
+// which held none of them, failed (updateCommit logs that one).
 ResultMsg commitAll(ResultMsg& workCommit) {
     InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     workCommit = session != nullptr ? session->commit() : ResultMsg();
     const ResultMsg all = HarboraNew::updateCommit();
-    // A work commit that failed and left its writes pending is tried again by
-    // updateCommit; when that fails as well, its sum already counts it once.
-    if (workCommit.code != 0 && session->hasPendingWrites()) return all;
-    return ResultMsg(workCommit.code + all.code, workCommit.msg);
+    if (workCommit.code != 0) return ResultMsg(workCommit.code + all.code, workCommit.msg);
+    return workCommit;
 }
 
 // Gives the records the last ids of `ids`, in order; false when too few.
@@ -48,7 +50,13 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
         return ResultMsg(1, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
     if (nullOrRepeated(records)) return ResultMsg(1, kBadList);
 
-    ResultMsg result;
+    // The batch stands or falls as one: after a failed save the writes of
+    // the others are dropped again, so that no later commit stores part of a
+    // batch reported failed.
+    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
+    ResultMsg result = session != nullptr ? session->beginBatch() : ResultMsg();
+    if (result.code != 0) return result;
     bool failed = false;
     std::vector<DAO*> inserted;  // records whose insert succeeded, in list order
     for (DAO* record : records) {
@@ -59,6 +67,14 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
         if (!failed) result = saved;
         failed = failed || saved.code != 0;
     }
+    if (session != nullptr) {
+        const ResultMsg ended = session->endBatch(!failed);
+        if (!failed && ended.code != 0) {
+            result = ended;
+            failed = true;
+        }
+    }
+    if (failed) inserted.clear();
     if (noCommit != 0) return result;
 
     ResultMsg workCommit;

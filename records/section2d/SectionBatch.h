@@ -24,11 +24,17 @@
 //  2. A null pointer or the same pointer twice in `records`: code 1; nothing
 //     touched.
 //  3. Each record, in order, is bound and saved with noCommit 1. A failed save
-//     does not stop the batch; the first failure is the result.
+//     does not stop the batch; the first failure is the result, and the writes
+//     of the batch's other records are dropped again (writes left pending
+//     before the batch stay pending): a batch reported failed stores none of
+//     its records, whatever is committed later.
 //  4. With `noCommit` 0 the work session is committed, then
-//     HarboraNew::updateCommit commits the other sessions. The result is the
-//     sum of the codes with the work commit's text (unless a save failed); a
-//     failed work commit that updateCommit tries again and fails counts once.
+//     HarboraNew::updateCommit commits the other sessions. A failed work
+//     commit rolled the batch back: its code plus the other sessions' codes
+//     is the result, with its text. A successful one stored the whole batch:
+//     the result is the work commit's (code 0 and its text, unless a save
+//     failed), also when another session's commit, which held none of the
+//     batch, failed (updateCommit logs it).
 //     When the work commit succeeded, the k records whose insert succeeded get
 //     the last k ids of its text, in list order (earlier ids belong to inserts
 //     left pending before the batch); stored records keep their ids. Fewer

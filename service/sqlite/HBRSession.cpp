@@ -1,5 +1,6 @@
 #include "HBRService.h"
 
+#include "LockWait.h"
 #include "LogManager.h"
 #include "MetaStore.h"
 #include "ModelSchema.h"
@@ -44,12 +45,24 @@ ResultMsg checkFile(const std::string& path, off_t& size) {
 }
 
 // Pages the header promises beyond the end of the file: a truncated copy.
-bool truncated(sqlite3* db, off_t size) {
+// A file that cannot be read for a lock is reported as busy, not as truncated.
+ResultMsg checkLength(sqlite3* db, off_t size, const std::string& path) {
     hbr::Statement a, b;
-    if (hbr::prepareOwned(db, "PRAGMA page_count", a) != SQLITE_OK || a.step() != SQLITE_ROW) return true;
-    if (hbr::prepareOwned(db, "PRAGMA page_size", b) != SQLITE_OK || b.step() != SQLITE_ROW) return true;
-    return a.columnInt(0) * b.columnInt(0) > static_cast<long long>(size);
+    int rc = hbr::prepareOwned(db, "PRAGMA page_count", a);
+    if (rc == SQLITE_OK) rc = a.step();
+    if (rc == SQLITE_ROW) rc = hbr::prepareOwned(db, "PRAGMA page_size", b);
+    if (rc == SQLITE_OK) rc = b.step();
+    if (rc != SQLITE_ROW) {
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            return ResultMsg(kCodeBusy, hbr::busyText(db, path));
+        return ResultMsg(kCodeNotOurs, "truncated database file");
+    }
+    if (a.columnInt(0) * b.columnInt(0) > static_cast<long long>(size))
+        return ResultMsg(kCodeNotOurs, "truncated database file");
+    return ResultMsg();
 }
+
+const char* const kRolledBack = "; the pending writes were rolled back and not stored";
 
 }  // namespace
 
@@ -69,15 +82,17 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
         return r;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 0);  // one thread: waiting for a lock cannot help
+    hbr::attachLockWait(db, path);
     hbr::execSql(db, "PRAGMA synchronous = FULL");
 
     hbr::FileIdentity id;
     r = hbr::ModelSchema::readIdentity(db, id);
-    if (r.code == 0 && truncated(db, size)) r = ResultMsg(kCodeNotOurs, "truncated database file");
+    if (r.code == 0) r = checkLength(db, size, path);
     if (r.code != 0) {
+        if (r.code == kCodeBusy) r.msg = hbr::busyText(db, path);
+        hbr::detachLockWait(db);
         sqlite3_close_v2(db);
-        return ResultMsg(r.code, r.msg + ": " + path);
+        return ResultMsg(r.code, r.code == kCodeBusy ? r.msg : r.msg + ": " + path);
     }
 
     HBRSession* s = new HBRSession();
@@ -96,6 +111,7 @@ HBRSession::~HBRSession() {
         HBRService::GetLogger()->appendMsg("WARNING: session closed with pending writes; rolled back: " + path_);
     }
     delete engine_;
+    hbr::detachLockWait(db_);
     sqlite3_close_v2(db_);
 }
 
@@ -131,18 +147,34 @@ ResultMsg HBRSession::beginWrite() {
     if (readOnly_) return ResultMsg(kCodeReadOnly, "read-only session: " + path_);
     if (inTxn_ && !sqlite3_get_autocommit(db_)) return ResultMsg();
     if (inTxn_) {
-        // SQLite rolled the transaction back after a failure; what it held is gone.
-        return ResultMsg(kCodeSQLite, "the pending transaction was lost to an earlier failure; roll back first");
+        // SQLite ended the transaction after a failure that did not say so;
+        // the next commit reports that its writes were lost.
+        inTxn_ = false;
+        lostTxn_ = true;
+        pendingIds_.clear();
     }
     int rc = hbr::execSql(db_, "BEGIN IMMEDIATE");
     engine_->transactionBegun();
+    ++txnSerial_;
     if (rc != SQLITE_OK) {
         ResultMsg r = hbr::sqliteFailure(db_, rc, "beginning a write on " + path_);
-        if (r.code == kCodeBusy) r.msg = "another session holds a pending write on " + path_;
+        if (r.code == kCodeBusy) r.msg = hbr::busyText(db_, path_);
         return r;
     }
     inTxn_ = true;
     return ResultMsg();
+}
+
+ResultMsg HBRSession::afterFailure(ResultMsg failed) {
+    if (inTxn_ && sqlite3_get_autocommit(db_)) {
+        // SQLite rolled the whole transaction back (disk full, I/O, a lock
+        // it could not wait for): the caller hears it now, not at commit.
+        inTxn_ = false;
+        pendingIds_.clear();
+        failed.msg += kRolledBack;
+    }
+    if (failed.code == kCodeBusy) failed.msg = hbr::busyText(db_, path_) + " (" + failed.msg + ")";
+    return failed;
 }
 
 void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
@@ -150,6 +182,13 @@ void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
 void HBRSession::setLastSQL(const std::string& sql) { lastSQL_.assign(sql); }
 
 ResultMsg HBRSession::commit() {
+    if (lostTxn_) {
+        // Writes that SQLite dropped earlier: none of this transaction may
+        // be stored as if the whole of it were.
+        lostTxn_ = false;
+        rollback();
+        return ResultMsg(kCodeSQLite, "an earlier failure ended the transaction on " + path_ + kRolledBack);
+    }
     if (!inTxn_) {
         pendingIds_.clear();
         return ResultMsg(0, "");
@@ -157,16 +196,18 @@ ResultMsg HBRSession::commit() {
     if (sqlite3_get_autocommit(db_)) {
         inTxn_ = false;
         pendingIds_.clear();
-        return ResultMsg(kCodeSQLite, "the pending transaction was lost to an earlier failure: " + path_);
+        return ResultMsg(kCodeSQLite, "an earlier failure ended the transaction on " + path_ + kRolledBack);
     }
     setLastSQL("COMMIT");
     int rc = hbr::execSql(db_, "COMMIT");
     if (rc != SQLITE_OK) {
         ResultMsg r = hbr::sqliteFailure(db_, rc, "commit on " + path_);
-        if (sqlite3_get_autocommit(db_)) {  // the failure ended the transaction
-            inTxn_ = false;
-            pendingIds_.clear();
-        }
+        if (r.code == kCodeBusy) r.msg = "commit failed: " + hbr::busyText(db_, path_);
+        // Whatever the cause, none of the transaction may land later.
+        if (!sqlite3_get_autocommit(db_)) hbr::execSql(db_, "ROLLBACK");
+        inTxn_ = false;
+        pendingIds_.clear();
+        r.msg += kRolledBack;
         return r;
     }
     std::string text;
@@ -181,6 +222,7 @@ ResultMsg HBRSession::commit() {
 
 ResultMsg HBRSession::rollback() {
     pendingIds_.clear();
+    lostTxn_ = false;
     if (!inTxn_) return ResultMsg(0, "");
     inTxn_ = false;
     if (sqlite3_get_autocommit(db_)) return ResultMsg(0, "");
@@ -196,3 +238,35 @@ std::string HBRSession::getFilePath() const { return path_; }
 std::string HBRSession::getLastSQL() const { return lastSQL_; }
 bool HBRSession::isReadOnly() const { return readOnly_; }
 std::string HBRSession::getConfigDBPath() const { return configPath_; }
+
+ResultMsg HBRSession::beginBatch() {
+    batchOpen_ = true;
+    batchIds_ = pendingIds_.size();
+    batchTxn_ = txnSerial_;
+    batchSavepoint_ = hasPendingWrites();
+    if (!batchSavepoint_) return ResultMsg();
+    int rc = hbr::execSql(db_, "SAVEPOINT hbr_batch");
+    if (rc != SQLITE_OK) {
+        batchOpen_ = false;
+        return afterFailure(hbr::sqliteFailure(db_, rc, "beginning a batch on " + path_));
+    }
+    return ResultMsg();
+}
+
+ResultMsg HBRSession::endBatch(bool keep) {
+    if (!batchOpen_) return ResultMsg();
+    batchOpen_ = false;
+    // Still the transaction the batch began in (a batch begun outside one is
+    // in the one its first write opened)?
+    const bool same = hasPendingWrites() && txnSerial_ == batchTxn_ + (batchSavepoint_ ? 0 : 1);
+    if (!same) {
+        // A commit or rollback ended the batch's transaction: what it
+        // committed stays; what came after it is the batch's alone.
+        return keep || !hasPendingWrites() ? ResultMsg() : rollback();
+    }
+    if (!batchSavepoint_) return keep ? ResultMsg() : rollback();
+    int rc = hbr::execSql(db_, keep ? "RELEASE hbr_batch" : "ROLLBACK TO hbr_batch; RELEASE hbr_batch");
+    if (rc != SQLITE_OK) return afterFailure(hbr::sqliteFailure(db_, rc, "ending a batch on " + path_));
+    if (!keep) pendingIds_.resize(batchIds_);
+    return ResultMsg();
+}

@@ -1,4 +1,5 @@
 #include "HBRService.h"
+#include "LockWait.h"
 
 #include "MetaStore.h"
 #include "ModelSchema.h"
@@ -156,10 +157,10 @@ ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<Boun
     s.setLastSQL(sql);
     Statement st;
     int rc = s.engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
     QueryBuilder::bind(st, binds, 1);
     rc = st.step();
-    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (rc != SQLITE_DONE) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
     return guard.finish(check());
 }
 
@@ -187,7 +188,7 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::lis
     s.setLastSQL(sql);
     Statement st;
     int rc = s.engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
     QueryBuilder::bind(st, q.binds, 1);
     rc = st.step();
     if (rc == SQLITE_ROW && confirm && s.engine().schemaChangedUnderLock()) {
@@ -198,7 +199,7 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::lis
         delivered = true;
         onRow(*table, st);
     }
-    if (rc != SQLITE_DONE) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (rc != SQLITE_DONE) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
     return ResultMsg(0, "");
 }
 
@@ -239,6 +240,13 @@ ResultMsg readMeta(sqlite3* db, const std::string& name, const std::string& code
     return r;
 }
 
+void closeConfig(sqlite3*& db) {
+    if (db == nullptr) return;
+    hbr::detachLockWait(db);
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
 // A read-only connection to the config database, for the meta model.
 ResultMsg openConfig(const std::string& path, sqlite3*& db) {
     db = nullptr;
@@ -250,9 +258,9 @@ ResultMsg openConfig(const std::string& path, sqlite3*& db) {
         db = nullptr;
         return r;
     }
+    hbr::attachLockWait(db, path);
     if (!hbr::MetaStore::hasTables(db)) {
-        sqlite3_close_v2(db);
-        db = nullptr;
+        closeConfig(db);
         return ResultMsg(kCodeNotOurs, "no meta model in the config database " + path);
     }
     return ResultMsg();
@@ -501,7 +509,7 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
     sqlite3* cfg = nullptr;
     r = openConfig(session_->getConfigDBPath(), cfg);
     if (r.code == 0) r = readMeta(cfg, id.modelName, id.modelCode, version, meta);
-    sqlite3_close_v2(cfg);
+    closeConfig(cfg);
     if (r.code != 0) return r;
 
     session_->setLastSQL("upgrade of " + session_->getFilePath());

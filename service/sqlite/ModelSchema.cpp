@@ -38,6 +38,18 @@ bool existingColumns(sqlite3* db, const std::string& table, std::set<std::string
 
 }  // namespace
 
+namespace {
+// A file that cannot be read for a lock, or only by rolling back a journal,
+// is not therefore foreign.
+ResultMsg unreadableIdentity(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    // A read-only connection cannot roll back the journal a crashed writer left.
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY)
+        return sqliteFailure(db, rc, "reading the file identity");
+    return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
+}
+}  // namespace
+
 ResultMsg ModelSchema::readIdentity(sqlite3* db, FileIdentity& out) {
     // Only a table counts: in a foreign file a view of that name could run any
     // query at all, for as long as it likes, on reading.
@@ -46,16 +58,16 @@ ResultMsg ModelSchema::readIdentity(sqlite3* db, FileIdentity& out) {
     if (rc == SQLITE_OK) rc = kind.step();
     if (rc == SQLITE_DONE)
         return ResultMsg(kCodeNotOurs, "not a database file of this service (no HBR_Identity table)");
-    if (rc != SQLITE_ROW) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
+    if (rc != SQLITE_ROW) return unreadableIdentity(db, rc);
     if (kind.columnText(0) != "table")
         return ResultMsg(kCodeNotOurs, "not a database file of this service (HBR_Identity is not a table)");
 
     Statement st;
     rc = prepareOwned(db, "SELECT modelName, modelCode, version, description FROM HBR_Identity LIMIT 1", st);
-    if (rc != SQLITE_OK) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) return unreadableIdentity(db, rc);
     rc = st.step();
     if (rc == SQLITE_DONE) return ResultMsg(kCodeNotOurs, "the HBR_Identity table holds no row");
-    if (rc != SQLITE_ROW) return ResultMsg(kCodeNotOurs, std::string("cannot read the file identity: ") + sqlite3_errmsg(db));
+    if (rc != SQLITE_ROW) return unreadableIdentity(db, rc);
     out.modelName = st.columnText(0);
     out.modelCode = st.columnText(1);
     out.version = static_cast<int>(st.columnInt(2));

@@ -406,8 +406,26 @@ TEST_F(SaveTest, AFailedCommitIsLoggedWithTheStatementBeforeIt) {
         EXPECT_EQ(sql.text.rfind(c.statement, 0), 0u) << sql.text;
         EXPECT_NE(sql.text.find(kTable), std::string::npos) << sql.text;
         EXPECT_EQ(log.lines.back().text, "RUN_END:T_FixtureItem_5::save()");
-        EXPECT_TRUE(workHasPendingWrites());
-        ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback().code, 0);
+        // Reported failed, stored nowhere: nothing waits for a later commit.
+        EXPECT_NE(r.msg.find("rolled back"), std::string::npos) << r.msg;
+        EXPECT_FALSE(workHasPendingWrites());
+        ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+        EXPECT_EQ(storedItems().size(), 1u);
+        EXPECT_EQ(storedItems()[0].label, "stored");
+
+        // The host's retry stores it once.
+        ResultMsg retried = record.save(0);
+        ASSERT_EQ(retried.code, 0) << retried.msg;
+        const auto items = storedItems();
+        const size_t want = c.id < 0 ? 2u : 1u;
+        ASSERT_EQ(items.size(), want);
+        EXPECT_EQ(items.back().label, "locked out");
+        if (c.id < 0) {
+            ASSERT_EQ(record.delself(0).code, 0);  // the next case starts from one row
+        } else {
+            stored.label = "stored";
+            ASSERT_EQ(stored.save(0).code, 0);
+        }
     }
     EXPECT_EQ(storedItems()[0].label, "stored");
 }

@@ -133,11 +133,13 @@ TEST_F(SectionChildTest, WhenDeleteAndCommitFailTheDeletesFailureIsLoggedOnce) {
     EXPECT_NE(0, r.code);
     EXPECT_EQ(deleted.code, r.code);
     EXPECT_EQ(deleted.msg, r.msg);
-    EXPECT_TRUE(workPending());
     EXPECT_EQ(2, log.errorCount(kLocationA));  // one line per call
     EXPECT_TRUE(log.hasError(kLocationA, r.msg));
+    // The failed commit dropped the pending section too: nothing is left for
+    // a later commit to store.
+    EXPECT_FALSE(workPending());
     ASSERT_EQ(0, HarboraNew::updateCommit().code);
-    EXPECT_EQ(1, committedCount("T_D2_Section_14"));
+    EXPECT_EQ(0, committedCount("T_D2_Section_14"));
 }
 
 TEST_F(SectionChildTest, TheBaseHasNoMapperAndTouchesNothing) {

@@ -293,24 +293,27 @@ TEST_F(WorkDBTest, UpdateCommitCommitsWorkAndProjectManageTogether) {
     EXPECT_EQ(r.msg, "");
 }
 
-TEST_F(WorkDBTest, UpdateCommitAddsTheCodeOfABlockedCommit) {
+TEST_F(WorkDBTest, UpdateCommitAddsTheCodeOfABlockedCommitWhoseWritesAreDropped) {
     start();  // the work database is the config file on a session of its own
     InstanceDataManager* cfg = HarboraNew::getCurrHBRConfigIDM();
     ASSERT_EQ(cfg->addITableData(nameRow("HBRConfig", "committed"), 1).code, 0);
     ASSERT_EQ(cfg->getPSession()->commit().code, 0);
     ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(nameRow("HBRConfig", "pending"), 1).code, 0);
 
-    // A read in progress on the config session blocks the work commit only; the
-    // later commits succeed and the sum keeps the failure.
+    // A read in progress on the config session blocks the work commit only (a
+    // session of this process: no waiting); the later commits succeed, the sum
+    // keeps the failure, and the blocked writes are gone, not left for a later
+    // commit to store behind the caller's back.
     ResultMsg blocked;
     ASSERT_EQ(cfg->forEachITableData(firstTable("HBRConfig"), {}, nullptr,
                                      [&](const ITableData&) { blocked = HarboraNew::updateCommit(); })
                   .code,
               0);
     EXPECT_EQ(blocked.code, kCodeBusy) << blocked.msg;
+    EXPECT_FALSE(HarboraNew::getCurrentWorkDBIDM()->getPSession()->hasPendingWrites());
 
     ResultMsg r = HarboraNew::updateCommit();
     EXPECT_EQ(r.code, 0) << r.msg;
-    EXPECT_EQ(r.msg, "2");
-    EXPECT_EQ(rowCount(config, firstTable("HBRConfig")), 2);
+    EXPECT_EQ(r.msg, "");
+    EXPECT_EQ(rowCount(config, firstTable("HBRConfig")), 1);
 }

@@ -224,24 +224,31 @@ TEST_P(SectionBatchTest, InsertsLeftPendingBeforeTheBatchKeepTheirIds) {
     EXPECT_EQ(-1, sameTable->ID);
 }
 
-TEST_P(SectionBatchTest, AFailedInsertInTheMiddleIsReportedAndTakesNoId) {
+TEST_P(SectionBatchTest, AFailedInsertInTheMiddleIsReportedAndStoresNoneOfTheBatch) {
     const AdderCase& c = GetParam();
     // The first column of the table refuses one marked value.
     const std::string marked = RecordRegistry::find(c.className)->columns.front().name;
     alterWorkFile(std::string("CREATE TRIGGER refuse_marked BEFORE INSERT ON \"") + c.table + "\" WHEN NEW.\"" +
                   marked + "\" IN (4242, '4242') BEGIN SELECT RAISE(ABORT, 'marked row refused'); END;");
     const Records batch = {newRecord(), newRecord({{marked, "4242"}}), newRecord()};
-    DAO* failing = *std::next(batch.begin());
+    // A write left pending before the batch is not the batch's: it stays and
+    // is committed with the batch's commit.
+    D2_LongHoleDAO before;
+    ASSERT_EQ(0, before.save(1).code);
 
     ResultMsg res = c.add(section, batch, 0);
     EXPECT_NE(0, res.code);
     EXPECT_NE(std::string::npos, res.msg.find("marked row refused")) << res.msg;
-    EXPECT_EQ(-1, failing->ID);
-    EXPECT_LT(0, batch.front()->ID);
-    EXPECT_LT(batch.front()->ID, batch.back()->ID);
-    expectOwnRows(batch);
-    EXPECT_EQ(2, committedCount(c.table));
+    for (DAO* r : batch) EXPECT_EQ(-1, r->ID);
+    EXPECT_EQ(0, committedCount(c.table));
+    EXPECT_EQ(1, committedCount("T_D2_LongHole_70"));
     EXPECT_FALSE(workPending());
+
+    // With noCommit 1 nothing of the failed batch waits for a later commit.
+    res = c.add(section, batch, 1);
+    EXPECT_NE(0, res.code);
+    ASSERT_EQ(0, HarboraNew::updateCommit().code);
+    EXPECT_EQ(0, committedCount(c.table));
 }
 
 TEST_P(SectionBatchTest, ANullOrRepeatedRecordIsRefusedBeforeAnyIsTouched) {
@@ -310,7 +317,7 @@ TEST_F(SectionBatchIdsTest, TooFewIdsInTheCommitHandNoneOut) {
     EXPECT_EQ(3, committedCount("T_Csr_Tools_Pillar_2"));
 }
 
-TEST_F(SectionBatchIdsTest, AFailedWorkCommitIsReportedAsUpdateCommitReportsItAndHandsOutNoId) {
+TEST_F(SectionBatchIdsTest, AFailedWorkCommitIsReportedStoresNoneAndHandsOutNoId) {
     D2_SectionDAO section;
     ASSERT_EQ(0, section.save(0).code);
     Csr_Tools_PillarDAO a, b;
@@ -324,9 +331,16 @@ TEST_F(SectionBatchIdsTest, AFailedWorkCommitIsReportedAsUpdateCommitReportsItAn
     EXPECT_EQ(-1, a.ID);
     EXPECT_EQ(-1, b.ID);
     HBRSession* work = HarboraNew::getCurrentWorkDBIDM()->getPSession();
-    EXPECT_TRUE(work->hasPendingWrites());
-    ASSERT_EQ(0, work->rollback().code);
+    EXPECT_FALSE(work->hasPendingWrites());
+    ASSERT_EQ(0, HarboraNew::updateCommit().code);
     EXPECT_EQ(0, committedCount("T_Csr_Tools_Pillar_2"));
+
+    // The host's retry stores the batch once and hands out its ids.
+    res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
+    ASSERT_EQ(0, res.code) << res.msg;
+    EXPECT_GT(a.ID, 0);
+    EXPECT_GT(b.ID, a.ID);
+    EXPECT_EQ(2, committedCount("T_Csr_Tools_Pillar_2"));
 }
 
 namespace {
@@ -341,10 +355,11 @@ struct RawDB {
 
 }  // namespace
 
-// The work commit decides the hand-out: a failed commit of the
-// project-management session is reported, and the records still get the ids
-// of the rows that the work commit stored.
-TEST_F(SectionBatchIdsTest, AFailedProjectManagementCommitIsReportedButTheIdsAreHandedOut) {
+// The work commit decides the batch: it holds every record of it, so when it
+// succeeded the batch is done and its records have their ids, even though the
+// project-management commit (which held none of them) failed and dropped its
+// own pending write.
+TEST_F(SectionBatchIdsTest, AFailedProjectManagementCommitDoesNotFailTheStoredBatch) {
     const std::string pmFile = dir.file("HBRProjectManage.hbr");
     {
         RawDB raw(pmFile);
@@ -363,16 +378,27 @@ TEST_F(SectionBatchIdsTest, AFailedProjectManagementCommitIsReportedButTheIdsAre
     ASSERT_EQ(0, section.save(0).code);
     Csr_Tools_PillarDAO a, b;
     ResultMsg res;
+    qemtest::LogCapture log;
     {
-        // A reader of the project-management file blocks its commit.
-        RawDB reader(pmFile);
-        ASSERT_EQ(SQLITE_OK, reader.exec("BEGIN; SELECT count(*) FROM \"T_FixturePM_1\";"));
+        qemtest::ReadLock reader(pmFile);  // blocks the project-management commit
         res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
-        reader.exec("COMMIT");
     }
-    EXPECT_NE(0, res.code);
+    EXPECT_EQ(0, res.code) << res.msg;
     EXPECT_EQ(std::to_string(a.ID) + ";" + std::to_string(b.ID), res.msg);
     EXPECT_LT(0, a.ID);
     EXPECT_LT(a.ID, b.ID);
     EXPECT_EQ(2, committedCount("T_Csr_Tools_Pillar_2"));
+    bool stepLogged = false;
+    for (const LogLine& l : log.lines)
+        stepLogged = stepLogged || (l.kind == LogLine::Step && l.location == "HarboraNew::updateCommit() " &&
+                                    l.code == kCodeBusy);
+    EXPECT_TRUE(stepLogged);
+    EXPECT_FALSE(HarboraNew::getCurrHBRProjectManageIDM()->getPSession()->hasPendingWrites());
+    EXPECT_EQ(0, HarboraNew::updateCommit().code);
+    RawDB raw(pmFile);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(raw.db, "SELECT count(*) FROM \"T_FixturePM_1\"", -1, &st, nullptr));
+    ASSERT_EQ(SQLITE_ROW, sqlite3_step(st));
+    EXPECT_EQ(0, sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
 }

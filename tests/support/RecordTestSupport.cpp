@@ -1,5 +1,6 @@
 #include "RecordTestSupport.h"
 
+#include "HBRService.h"
 #include "HBRTypes.h"
 #include "Mapper.h"
 #include "Record.h"
@@ -91,12 +92,14 @@ std::string columnOf(DAO& record, const std::string& column) {
 
 void execOnFile(const std::string& path, const std::string& sql) { RawDB(path).exec(sql); }
 
-ReadLock::ReadLock(const std::string& path) {
+ReadLock::ReadLock(const std::string& path, int waitMs) : previousWaitMs_(HBRService::getBusyWaitMilliseconds()) {
+    HBRService::setBusyWaitMilliseconds(waitMs);
     const bool held = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                       sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
                                    nullptr) == SQLITE_OK;
     if (!held) {
         sqlite3_close(db_);
+        HBRService::setBusyWaitMilliseconds(previousWaitMs_);
         throw std::runtime_error("cannot hold a read transaction on " + path);
     }
 }
@@ -104,6 +107,7 @@ ReadLock::ReadLock(const std::string& path) {
 ReadLock::~ReadLock() {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+    HBRService::setBusyWaitMilliseconds(previousWaitMs_);
 }
 
 void WorkDBTest::SetUp() {

@@ -56,16 +56,19 @@ std::string columnOf(DAO& record, const std::string& column);
 void execOnFile(const std::string& path, const std::string& sql);
 
 // A connection of the test's own holding a read transaction on a file while
-// it lives: a commit of writes pending on that file fails busy meanwhile.
+// it lives: to the library it is another process's, so a commit of writes
+// pending on that file waits for it and then fails busy. The wait is cut to
+// `waitMs` meanwhile (the default is seconds).
 class ReadLock {
 public:
-    explicit ReadLock(const std::string& path);
+    explicit ReadLock(const std::string& path, int waitMs = 50);
     ~ReadLock();
     ReadLock(const ReadLock&) = delete;
     ReadLock& operator=(const ReadLock&) = delete;
 
 private:
     sqlite3* db_ = nullptr;
+    int previousWaitMs_;
 };
 
 // The facade up on a copy of the build's config database in the test's folder,
