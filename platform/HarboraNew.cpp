@@ -16,6 +16,9 @@ std::string HarboraNew::_sPlatformStatus = "Uninitialized";
 std::string HarboraNew::_sDefaultProjectTopFolder;
 std::string HarboraNew::_sXMLTemplatePath;
 int HarboraNew::_sLiveFacades = 0;
+bool HarboraNew::_sReopenConfigDB = false;
+bool HarboraNew::_sReopenProjectManageDB = false;
+bool HarboraNew::_sStartingUp = false;
 
 namespace {
 
@@ -29,6 +32,10 @@ const char* const kLocCtor = "HarboraNew::HarboraNew()";
 const char* const kLocSetWorkDB = "HarboraNew::setCurrentWorkDB() ";
 const char* const kLocCheck = "HarboraNew::CheckWorkDBVersionType() ";
 const char* const kLocCreate = "HarboraNew::createNewHBR() ";
+const char* const kLocReopen = "HarboraNew::reopenLockedDatabases() ";
+const char* const kLockedAtStart = "启动时数据库被其他进程锁定，将在下次使用时重新打开： ";
+const char* const kReopened = "启动时被锁定的数据库已重新打开： ";
+const char* const kReopenFailed = "ERROR：启动时被锁定的数据库重新打开失败！ ";
 
 LogManager* logger() { return HBRService::GetLogger(); }
 
@@ -125,6 +132,7 @@ HarboraNew::HarboraNew(std::string configDBPath) {
     startUp();
     setCurrentWorkDB(configDBPath, 1);
     _sPlatformStatus = "OK";
+    _sStartingUp = false;
 }
 
 HarboraNew::HarboraNew() {
@@ -133,6 +141,7 @@ HarboraNew::HarboraNew() {
     startUp();
     setCurrentWorkDB(_spCurrService->getConfigDBPath(), 1);
     _sPlatformStatus = "OK";
+    _sStartingUp = false;
 }
 
 HarboraNew::~HarboraNew() {
@@ -140,48 +149,73 @@ HarboraNew::~HarboraNew() {
 }
 
 void HarboraNew::startUp() {
+    _sStartingUp = true;  // what start-up found locked waits for the first call after it
     if (_spCurrService == nullptr) {
         _spCurrService = new HBRService();
         _spCurrService->initial();
     }
     logger()->appendMsg(kReleaseVersion);
-    setCurrHBRConfigDB(_spCurrService->getConfigDBPath());
+    _sReopenConfigDB = setCurrHBRConfigDB(_spCurrService->getConfigDBPath()).code == kCodeBusy;
     logger()->appendMsg("setCurrHBRConfigDB()");
-    openProjectManageDB();
+    if (_sReopenConfigDB) logger()->appendMsg(std::string(kLockedAtStart) + _spCurrService->getConfigDBPath());
+    _sReopenProjectManageDB = openProjectManageDB().code == kCodeBusy;
+    if (_sReopenProjectManageDB) logger()->appendMsg(std::string(kLockedAtStart) + kProjectManageFile);
+}
+
+void HarboraNew::reopenLockedDatabases() {
+    if (_spCurrService == nullptr || _sStartingUp) return;
+    struct Retry {
+        bool& pending;
+        std::string path;
+        ResultMsg (*open)();
+    };
+    const Retry retries[] = {
+        {_sReopenConfigDB, _spCurrService->getConfigDBPath(),
+         [] { return setCurrHBRConfigDB(_spCurrService->getConfigDBPath()); }},
+        {_sReopenProjectManageDB, kProjectManageFile, [] { return openProjectManageDB(); }},
+    };
+    for (const Retry& retry : retries) {
+        if (!retry.pending) continue;
+        retry.pending = false;  // the open below goes through the getters too
+        const ResultMsg r = retry.open();
+        retry.pending = r.code == kCodeBusy;
+        if (r.code == 0) {
+            logger()->appendMsg(std::string(kReopened) + retry.path);
+        } else {
+            _sPlatformStatus = std::string(kReopenFailed) + retry.path + " " + r.msg;
+            logger()->appendError(kLocReopen, _sPlatformStatus);
+        }
+    }
 }
 
 // Opens and upgrades "./HBRProjectManage.hbr", or creates it from the newest
-// project-management model when it is missing.
-void HarboraNew::openProjectManageDB() {
+// project-management model when it is missing. Answers the first failed step.
+ResultMsg HarboraNew::openProjectManageDB() {
     if (FileHelper::isFileExists(kProjectManageFile)) {
         HBRSession* session = nullptr;
         ResultMsg r = openSession(kProjectManageFile, session);
-        if (r.code != 0) return;
+        if (r.code != 0) return r;
         r = newManager(session, _spCurrHBRProjectManageIDM, 1);
         step(r, "HarboraNew::HarboraNew()::pCurrProjectManageSession->createInstanceDataManager()");
         if (r.code != 0) {
             delete session;
-            return;
+            return r;
         }
-        if (_spCurrHBRConfigMDM == nullptr) {
-            noConfigDB(kLocCtor);
-            return;
-        }
+        if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCtor);
         int version = 0;
         r = _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(
             version, _spCurrHBRProjectManageIDM->modelName);
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB()");
         r = _spCurrHBRProjectManageIDM->upgradeVersion(version);
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRProjectManageIDM->upgradeVersion()");
-        return;
+        if (r.code == kCodeBusy) closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+        return r;
     }
 
-    if (_spCurrHBRConfigMDM == nullptr) {
-        noConfigDB(kLocCtor);
-        return;
-    }
+    if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCtor);
     InstanceDataManager* creator = nullptr;
-    if (newManager(_spCurrHBRConfigMDM->getPSession(), creator, 0).code != 0) return;
+    ResultMsg r = newManager(_spCurrHBRConfigMDM->getPSession(), creator, 0);
+    if (r.code != 0) return r;
     std::unique_ptr<InstanceDataManager> creatorOwner(creator);  // not its session
 
     int version = 0;
@@ -189,7 +223,7 @@ void HarboraNew::openProjectManageDB() {
     if (version <= 0) {
         _sPlatformStatus = "ERROR：获取M_ProjectManage模型的最大版本号失败!";
         logger()->appendError(kLocCtor, _sPlatformStatus);
-        return;
+        return ResultMsg(1, _sPlatformStatus);
     }
     IEntityModel model;
     model.modelName = kProjectManageModel;
@@ -198,13 +232,16 @@ void HarboraNew::openProjectManageDB() {
     model.description = "新HBRProjectManage数据模型实例";
     model.filePath = kProjectManageFile;
     HBRSession* session = nullptr;
-    ResultMsg r = requireOut(creator->createEntityModelInstance_Create(model, session, 1), session,
-                             "pMyConfigInstanceDM->createEntityModelInstance_Create()");
+    r = requireOut(creator->createEntityModelInstance_Create(model, session, 1), session,
+                   "pMyConfigInstanceDM->createEntityModelInstance_Create()");
     step(r, "HarboraNew::HarboraNew()::pMyConfigInstanceDM->createEntityModelInstance_Create()");
-    if (r.code != 0) return;
+    // Another host starting at the same moment created it first: open theirs.
+    if (r.code == kCodeExists && FileHelper::isFileExists(kProjectManageFile)) return openProjectManageDB();
+    if (r.code != 0) return r;
     r = newManager(session, _spCurrHBRProjectManageIDM, 1);
     step(r, "HarboraNew::HarboraNew()::pInstanceSession->createInstanceDataManager()");
     if (r.code != 0) delete session;
+    return r;
 }
 
 void HarboraNew::tearDown() {
@@ -215,6 +252,8 @@ void HarboraNew::tearDown() {
     closeManager(_spCurrWorkDBIDM);
     delete _spCurrService;
     _spCurrService = nullptr;
+    _sReopenConfigDB = false;
+    _sReopenProjectManageDB = false;
 }
 
 // --- databases -----------------------------------------------------------------
@@ -297,7 +336,7 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     if (autoUpgrade != 1) return r;
 
     _spCurrWorkDBIDM->modelName = modelNameFor(path, _spCurrWorkDBIDM->modelName);
-    if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocSetWorkDB);
+    if (getCurrHBRConfigMDM() == nullptr) return noConfigDB(kLocSetWorkDB);
     int version = 0;
     r = _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, _spCurrWorkDBIDM->modelName);
     step(r, "HarboraNew::setCurrentWorkDB()::spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB() " +
@@ -309,10 +348,19 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
 
 std::string HarboraNew::getCurrentWorkDB() { return sessionPath(_spCurrWorkDBIDM); }
 
-MetaDataManager* HarboraNew::getCurrHBRConfigMDM() { return _spCurrHBRConfigMDM; }
-InstanceDataManager* HarboraNew::getCurrHBRConfigIDM() { return _spCurrHBRConfigIDM; }
+MetaDataManager* HarboraNew::getCurrHBRConfigMDM() {
+    if (_sReopenConfigDB) reopenLockedDatabases();
+    return _spCurrHBRConfigMDM;
+}
+InstanceDataManager* HarboraNew::getCurrHBRConfigIDM() {
+    if (_sReopenConfigDB) reopenLockedDatabases();
+    return _spCurrHBRConfigIDM;
+}
 InstanceDataManager* HarboraNew::getCurrentWorkDBIDM() { return _spCurrWorkDBIDM; }
-InstanceDataManager* HarboraNew::getCurrHBRProjectManageIDM() { return _spCurrHBRProjectManageIDM; }
+InstanceDataManager* HarboraNew::getCurrHBRProjectManageIDM() {
+    if (_sReopenProjectManageDB) reopenLockedDatabases();
+    return _spCurrHBRProjectManageIDM;
+}
 
 // --- checks, creation, commit ----------------------------------------------------
 
@@ -320,7 +368,7 @@ ResultMsg HarboraNew::CheckWorkDBVersionType(std::string path, int& versionType)
     logger()->appendMsg("检查WorkDB文件版本类型，路径 = " + path);
     StringHelper::TrimSpace(path);
     if (!FileHelper::isFileExists(path)) return failure(kLocCheck, "待检查WorkDB文件不存在！路径为： " + path);
-    if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCheck);
+    if (getCurrHBRConfigMDM() == nullptr) return noConfigDB(kLocCheck);
 
     HBRSession* session = nullptr;
     ResultMsg r = connectLogged("HarboraNew::CheckWorkDBVersionType()", path, session, _sPlatformStatus);
@@ -371,7 +419,7 @@ ResultMsg HarboraNew::createNewHBR(std::string modelName, std::string fileName, 
     FolderHelper::folderPathStrNormalize(folder);
     const std::string filePath = folder + fileName;
     if (FileHelper::isFileExists(filePath)) return failure(kLocCreate, "该.hbr文件已经存在，不能重新创建。");
-    if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCreate);
+    if (getCurrHBRConfigMDM() == nullptr) return noConfigDB(kLocCreate);
 
     InstanceDataManager* creator = nullptr;
     ResultMsg r = newManager(_spCurrHBRConfigMDM->getPSession(), creator, 0);

@@ -36,6 +36,10 @@ public:
     // File path of the config database, "" when none is open.
     static std::string getCurrentHBRConfigDB();
 
+    // When start-up found the config or project-management database locked by
+    // another process (after the service's wait), the first of these getters
+    // (and of the operations that need those databases) called afterwards
+    // opens it again; a failure there becomes the platform status.
     static MetaDataManager* getCurrHBRConfigMDM();
     static InstanceDataManager* getCurrHBRConfigIDM();
     static InstanceDataManager* getCurrentWorkDBIDM();
@@ -66,7 +70,10 @@ public:
 
 private:
     static void startUp();
-    static void openProjectManageDB();
+    static ResultMsg openProjectManageDB();
+    // A config or project-management database that start-up found locked
+    // by another process is opened by the next call that needs it.
+    static void reopenLockedDatabases();
     static void tearDown();
 
     static HBRService* _spCurrService;
@@ -78,4 +85,7 @@ private:
     static std::string _sDefaultProjectTopFolder;
     static std::string _sXMLTemplatePath;
     static int _sLiveFacades;
+    static bool _sReopenConfigDB;
+    static bool _sReopenProjectManageDB;
+    static bool _sStartingUp;
 };

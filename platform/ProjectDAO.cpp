@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 QEM_COLUMNS_CORE(ProjectDAO, ProjectMapper, "T_Project_1",
@@ -367,10 +368,44 @@ ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string ta
     return ResultMsg();
 }
 
+namespace {
+
+const char* const kTaskUnreadable = "ProjectDAO::getTaskList(): 任务文件无法读取： ";
+
+// The task rows of a task file, read through a session of its own: the file
+// is neither upgraded nor made the work database. A read-only session first;
+// when that cannot read the file (a crashed writer left a journal, which only
+// a writer may roll back), a read-write one, whose first read rolls the
+// journal back as SQLite does, and which writes nothing else.
+ResultMsg readTaskRows(HBRService& service, const std::string& path, std::list<ITableData>& rows) {
+    ResultMsg r;
+    for (const bool readOnly : {true, false}) {
+        HBRSession* session = nullptr;
+        r = service.createSession(path, session, readOnly);
+        std::unique_ptr<HBRSession> sessionOwner(session);
+        if (r.code == 0 && session == nullptr) r = ResultMsg(1, "createSession() 未返回对象！");
+        if (r.code != 0) {
+            if (r.code == kCodeNotFound || r.code == kCodeNotOurs) return r;  // no reader can help
+            continue;
+        }
+        InstanceDataManager* idm = nullptr;
+        r = session->createInstanceDataManager(idm, 1);
+        std::unique_ptr<InstanceDataManager> idmOwner(idm);  // deleted before its session
+        if (r.code == 0 && idm == nullptr) r = ResultMsg(1, "createInstanceDataManager() 未返回对象！");
+        if (r.code == 0) r = idm->getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
+        if (r.code == 0) return r;
+        rows.clear();
+    }
+    return r;
+}
+
+}  // namespace
+
 ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
     HBRService* service = HarboraNew::getCurrService();
     if (service == nullptr) return ResultMsg(1, "ProjectDAO::getTaskList(): 服务未初始化。");
 
+    ResultMsg result;
     std::vector<std::string> folders;
     FolderHelper::SubFolderPathsR(folderPath, folders);
     for (std::string folder : folders) {
@@ -379,19 +414,16 @@ ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
         FolderHelper::FilesInFolder(folder, names);
         for (const std::string& fileName : names) {
             if (!StringHelper::stringEndWith(fileName, ".vrlt")) continue;
-            // Read through a read-only session of its own: the task file is
-            // neither upgraded nor made the work database.
-            HBRSession* session = nullptr;
-            if (service->createSession(folder + fileName, session, true).code != 0 || session == nullptr) {
-                delete session;
+            std::list<ITableData> rows;
+            const ResultMsg read = readTaskRows(*service, folder + fileName, rows);
+            if (read.code != 0) {
+                // Never left out silently: the first failure is the result,
+                // and every file that could not be read is named.
+                if (result.code == 0) result.code = read.code;
+                if (!result.msg.empty()) result.msg += "\n";
+                result.msg += std::string(kTaskUnreadable) + folder + fileName + " " + read.msg;
                 continue;
             }
-            InstanceDataManager* idm = nullptr;
-            std::list<ITableData> rows;
-            if (session->createInstanceDataManager(idm, 1).code == 0 && idm != nullptr)
-                idm->getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
-            delete idm;
-            delete session;
             if (rows.empty()) continue;
 
             TaskMapper mapper;
@@ -406,5 +438,5 @@ ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
             tasks.push_back(task);
         }
     }
-    return ResultMsg();
+    return result;
 }

@@ -62,7 +62,11 @@ public:
     // existing file, never onto itself).
     ResultMsg copyProjectFolder(std::string targetFolder, std::string targetFileName);
     // One TaskDAO per task file (".vrlt") in the sub-folders of the project
-    // folder. Task files are only read; the current work database is unchanged.
+    // folder. Task files are only read (a journal left by a crashed writer is
+    // rolled back first, as SQLite does); the current work database is
+    // unchanged. A task file that cannot be read is not left out silently:
+    // the others are still listed, and the result is non-zero (the first such
+    // file's code) with one line per unreadable file naming it.
     ResultMsg getTaskList(std::list<TaskDAO*>& tasks);
 
     // The project row of the current work database; surplus rows are deleted.

@@ -1,5 +1,6 @@
 #include "ProjectOpenedDAO.h"
 
+#include "HBRService.h"
 #include "PathRules.h"
 #include "ProjectDAO.h"
 
@@ -47,6 +48,18 @@ ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
         pathrules::deleteAll(found);
         return ResultMsg(code, "ProjectOpenedDAO::FindByPath() ERROR.");
     }
+    // The surplus deletes and the save stand or fall together: a save that
+    // fails without committing drops them again, so that the failure leaves
+    // nothing pending (and no lock) on the project-management file.
+    InstanceDataManager* idm = getIDM();
+    HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
+    if (session != nullptr) {
+        ResultMsg begun = session->beginBatch();
+        if (begun.code != 0) {
+            pathrules::deleteAll(found);
+            return begun;
+        }
+    }
     bool first = true;
     for (ProjectOpenedDAO* o : found) {
         if (first) {
@@ -58,7 +71,9 @@ ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
         delete o;
     }
     folderPath = pathrules::matchForm(folderPath);
-    return DAO::save(0);
+    ResultMsg saved = DAO::save(0);
+    if (session != nullptr) session->endBatch(saved.code == 0);
+    return saved;
 }
 
 ResultMsg ProjectOpenedDAO::delself(int noCommit) {
