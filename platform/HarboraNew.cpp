@@ -158,7 +158,10 @@ void HarboraNew::startUp() {
     _sReopenConfigDB = setCurrHBRConfigDB(_spCurrService->getConfigDBPath()).code == kCodeBusy;
     logger()->appendMsg("setCurrHBRConfigDB()");
     if (_sReopenConfigDB) logger()->appendMsg(std::string(kLockedAtStart) + _spCurrService->getConfigDBPath());
-    _sReopenProjectManageDB = openProjectManageDB().code == kCodeBusy;
+    // Without the config database the project-management file is not
+    // upgraded (or created): that, too, waits for the config to open.
+    const ResultMsg pm = openProjectManageDB();
+    _sReopenProjectManageDB = pm.code == kCodeBusy || (pm.code != 0 && _sReopenConfigDB);
     if (_sReopenProjectManageDB) logger()->appendMsg(std::string(kLockedAtStart) + kProjectManageFile);
 }
 
@@ -191,7 +194,7 @@ void HarboraNew::reopenLockedDatabases() {
 // Opens and upgrades "./HBRProjectManage.hbr", or creates it from the newest
 // project-management model when it is missing. Answers the first failed step.
 ResultMsg HarboraNew::openProjectManageDB() {
-    if (FileHelper::isFileExists(kProjectManageFile)) {
+    if (_spCurrHBRProjectManageIDM == nullptr && FileHelper::isFileExists(kProjectManageFile)) {
         HBRSession* session = nullptr;
         ResultMsg r = openSession(kProjectManageFile, session);
         if (r.code != 0) return r;
@@ -201,6 +204,9 @@ ResultMsg HarboraNew::openProjectManageDB() {
             delete session;
             return r;
         }
+    }
+    if (_spCurrHBRProjectManageIDM != nullptr) {  // open (also from an earlier try): upgrade it
+        ResultMsg r;
         if (_spCurrHBRConfigMDM == nullptr) return noConfigDB(kLocCtor);
         int version = 0;
         r = _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(

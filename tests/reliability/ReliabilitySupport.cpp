@@ -12,11 +12,11 @@
 
 namespace reliability {
 
-HelperProcess::HelperProcess(const std::vector<std::string>& args, const std::string& workDir) {
+HelperProcess::HelperProcess(const std::vector<std::string>& args, const std::string& workDir, const char* program) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(QEM_RELIABILITY_HELPER));
+    argv.push_back(const_cast<char*>(program));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_ = ::fork();

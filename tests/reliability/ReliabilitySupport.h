@@ -9,11 +9,13 @@
 
 namespace reliability {
 
-// The helper program (tests/reliability/helper) running in `workDir`, its
-// standard output on a pipe. Killed and reaped when the object goes.
+// A helper program (by default tests/reliability/helper) running in
+// `workDir`, its standard output on a pipe. Killed and reaped when the object
+// goes.
 class HelperProcess {
 public:
-    HelperProcess(const std::vector<std::string>& args, const std::string& workDir);
+    HelperProcess(const std::vector<std::string>& args, const std::string& workDir,
+                  const char* program = QEM_RELIABILITY_HELPER);
     ~HelperProcess();
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;

@@ -1,0 +1,357 @@
+// Several hosts on one project: other processes (tests/reliability/hosts)
+// hold locks, write and read while this one works. What each host is told and
+// what the file holds must agree.
+#include "D2_LongPanelDAO.h"
+#include "FacadeFixture.h"
+#include "HBRService.h"
+#include "HarboraNew.h"
+#include "ProjectDAO.h"
+#include "ReliabilitySupport.h"
+#include "TaskDAO.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Another host: the hosts helper in the test's folder.
+class Host : public reliability::HelperProcess {
+public:
+    Host(const std::vector<std::string>& args, const std::string& dir)
+        : reliability::HelperProcess(args, dir, QEM_HOSTS_HELPER) {}
+    // Waits for the line `want`; false when the helper ended or said nothing.
+    bool expect(const std::string& want, std::chrono::milliseconds timeout = 20s) {
+        std::string line;
+        return readLine(line, timeout) && line == want;
+    }
+};
+
+// Restores the lock wait of the service when the test ends.
+struct BusyWait {
+    explicit BusyWait(int ms) : previous(HBRService::getBusyWaitMilliseconds()) {
+        HBRService::setBusyWaitMilliseconds(ms);
+    }
+    ~BusyWait() { HBRService::setBusyWaitMilliseconds(previous); }
+    int previous;
+};
+
+// Rows of one query through a connection of the test's own.
+std::vector<std::vector<std::string>> rowsOf(const std::string& path, const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            rows.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                rows.back().push_back(t != nullptr ? reinterpret_cast<const char*>(t) : "");
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+int panelCount(const std::string& project) {
+    const auto rows = rowsOf(project, "SELECT count(*) FROM T_D2_LongPanel_27");
+    return rows.empty() ? -1 : std::atoi(rows[0][0].c_str());
+}
+
+class SeveralHostsTest : public qemtest::FacadeTest {
+protected:
+    void SetUp() override {
+        qemtest::FacadeTest::SetUp();
+        folder = dir.file("hull/");
+        ProjectDAO created;
+        created.name = "hull";
+        created.folderPath = folder;
+        created.projectFileName = file;
+        ResultMsg r = created.create();
+        ASSERT_EQ(r.code, 0) << r.msg;
+        project = folder + file;
+    }
+
+    ResultMsg openProject() {
+        ProjectDAO p;
+        p.folderPath = folder;
+        p.projectFileName = file;
+        return p.open();
+    }
+
+    std::string folder, project;
+    const std::string file = "hull.VRLP";
+};
+
+int seconds() {
+    const char* s = std::getenv("QEM_HOSTS_SECONDS");
+    return s != nullptr ? std::max(1, std::atoi(s)) : 3;
+}
+
+// What one host said.
+struct Outcome {
+    std::map<std::string, std::vector<int>> done;  // key -> ids, in panel order
+    std::set<std::string> failedKeys;
+    int failures = 0, reads = 0, failedReads = 0;
+    long long longest = -1;
+};
+
+void readOutcome(Host& host, Outcome& out) {
+    std::string line;
+    while (host.readLine(line, 60s)) {
+        std::istringstream in(line);
+        std::string what, key;
+        in >> what;
+        if (what == "done") {
+            std::string ids;
+            in >> key >> ids;
+            std::vector<int>& v = out.done[key];
+            std::istringstream list(ids);
+            for (std::string id; std::getline(list, id, ',');) v.push_back(std::atoi(id.c_str()));
+        } else if (what == "failed") {
+            in >> key;
+            out.failedKeys.insert(key);
+            ++out.failures;
+        } else if (what == "read") {
+            std::string state;
+            in >> state;
+            ++out.reads;
+            if (state != "ok") ++out.failedReads;
+        } else if (what == "longest") {
+            in >> out.longest;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(SeveralHostsTest, TwoWritersAndAReaderAgreeWithTheFile) {
+    facade.reset();  // the three hosts have the files to themselves
+    const std::string secs = std::to_string(seconds());
+    Host batches({"writer", configPath, folder, file, "A", secs, "batch"}, dir.path());
+    Host singles({"writer", configPath, folder, file, "B", secs, "single"}, dir.path());
+    Host reader({"reader", configPath, folder, file, secs}, dir.path());
+    Outcome a, b, r;
+    readOutcome(batches, a);
+    readOutcome(singles, b);
+    readOutcome(reader, r);
+    EXPECT_EQ(batches.wait(), 0);
+    EXPECT_EQ(singles.wait(), 0);
+    EXPECT_EQ(reader.wait(), 0);
+
+    // name -> stored ids
+    std::map<std::string, std::vector<int>> stored;
+    for (const auto& row : rowsOf(project, "SELECT id, CName_27 FROM T_D2_LongPanel_27"))
+        stored[row[1]].push_back(std::atoi(row[0].c_str()));
+
+    int duplicates = 0, storedThoughFailed = 0, missing = 0, doneCommits = 0, failedCommits = 0;
+    size_t rowsReported = 0;
+    for (const Outcome* o : {&a, &b}) {
+        doneCommits += static_cast<int>(o->done.size());
+        failedCommits += o->failures;
+        for (const auto& [key, ids] : o->done) {
+            rowsReported += ids.size();
+            for (size_t k = 0; k < ids.size(); ++k) {
+                auto it = stored.find(key + "#" + std::to_string(k));
+                if (it == stored.end() || it->second != std::vector<int>{ids[k]}) ++missing;
+            }
+        }
+        for (const std::string& key : o->failedKeys)
+            if (!o->done.count(key))
+                for (int k = 0; k < 5; ++k) storedThoughFailed += static_cast<int>(stored.count(key + "#" + std::to_string(k)));
+    }
+    size_t rowsStored = 0;
+    for (const auto& [name, ids] : stored) {
+        rowsStored += ids.size();
+        if (ids.size() > 1) duplicates += static_cast<int>(ids.size() - 1);
+    }
+    std::printf("several hosts, %s s: commits reported done %d, reported failed %d, rows stored %zu, "
+                "duplicates %d, rows stored although reported failed %d, reads %d (failed %d), "
+                "longest wait %lld ms\n",
+                secs.c_str(), doneCommits, failedCommits, rowsStored, duplicates, storedThoughFailed,
+                a.reads + b.reads + r.reads, a.failedReads + b.failedReads + r.failedReads,
+                std::max({a.longest, b.longest, r.longest}));
+
+    EXPECT_GT(a.done.size(), 0u);
+    EXPECT_GT(b.done.size(), 0u);
+    EXPECT_GT(r.reads, 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(duplicates, 0);
+    EXPECT_EQ(storedThoughFailed, 0);
+    EXPECT_EQ(rowsStored, rowsReported);  // nothing stored that no host was told of
+    EXPECT_EQ(a.failedReads + b.failedReads + r.failedReads, 0);
+    EXPECT_EQ(reliability::integrityCheck(project), "ok");
+}
+
+// Opening a file that another process has locked: within the wait it opens;
+// past it, busy naming the file (never "not ours").
+TEST_F(SeveralHostsTest, OpeningALockedFileWaitsThenReportsBusy) {
+    facade.reset();
+    struct Case {
+        int holdMs, waitMs, code;
+    };
+    for (const Case& c : {Case{300, 5000, kCodeOK}, Case{2000, 100, kCodeBusy}}) {
+        SCOPED_TRACE(c.holdMs);
+        BusyWait wait(c.waitMs);
+        Host holder({"hold", project, "write", std::to_string(c.holdMs)}, dir.path());
+        ASSERT_TRUE(holder.expect("held"));
+        HBRService service;
+        HBRSession* session = nullptr;
+        const ResultMsg r = service.createSession(project, session);
+        delete session;
+        EXPECT_EQ(r.code, c.code) << r.msg;
+        if (c.code != kCodeOK) {
+            EXPECT_NE(r.msg.find(project), std::string::npos) << r.msg;
+        }
+        EXPECT_TRUE(holder.expect("released"));
+    }
+}
+
+// A commit that a reader in another process blocks past the wait stores
+// nothing and leaves nothing pending; the host's retry stores the write once.
+TEST_F(SeveralHostsTest, ACommitBlockedPastTheWaitStoresNothingAndTheRetryStoresOnce) {
+    ASSERT_EQ(openProject().code, 0);
+    D2_LongPanelDAO kept;
+    kept.name = "kept";
+    ASSERT_EQ(kept.save(0).code, 0);
+
+    struct Case {
+        const char* what;
+        std::function<ResultMsg()> write;
+        int panelsAfter;  // once the write is stored
+    };
+    D2_LongPanelDAO single, first, second;
+    const Case cases[] = {
+        {"save(0)", [&] { return single.save(0); }, 2},
+        {"save(1) twice and updateCommit",
+         [&] {
+             ResultMsg r = first.save(1);
+             if (r.code == 0) r = second.save(1);
+             return r.code == 0 ? HarboraNew::updateCommit() : r;
+         },
+         4},
+        {"delself(0)", [&] { return kept.delself(0); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = panelCount(project);
+        {
+            BusyWait wait(100);
+            Host reader({"hold", project, "read", "1500"}, dir.path());
+            ASSERT_TRUE(reader.expect("held"));
+            const ResultMsg r = c.write();
+            EXPECT_EQ(r.code, kCodeBusy) << r.msg;
+            EXPECT_NE(r.msg.find("rolled back"), std::string::npos) << r.msg;
+            EXPECT_FALSE(HarboraNew::getCurrentWorkDBIDM()->getPSession()->hasPendingWrites());
+            EXPECT_EQ(panelCount(project), before);
+            EXPECT_TRUE(reader.expect("released"));
+        }
+        // Nothing waits for a later commit either.
+        ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+        EXPECT_EQ(panelCount(project), before);
+
+        const ResultMsg retried = c.write();
+        ASSERT_EQ(retried.code, 0) << retried.msg;
+        EXPECT_EQ(panelCount(project), c.panelsAfter);
+    }
+    EXPECT_EQ(reliability::integrityCheck(project), "ok");
+}
+
+// Start-up meets a project-management file that another host has locked:
+// within the wait it opens; past it the facade starts without it and the
+// first call that needs it opens it again.
+TEST_F(SeveralHostsTest, StartUpWaitsForALockedProjectManagementFileOrOpensItLater) {
+    facade.reset();
+    const std::string pm = dir.file("HBRProjectManage.hbr");
+    struct Case {
+        int holdMs, waitMs;
+        bool openAtStart;
+    };
+    for (const Case& c : {Case{1000, 5000, true}, Case{1500, 100, false}}) {
+        SCOPED_TRACE(c.holdMs);
+        BusyWait wait(c.waitMs);
+        Host holder({"hold", pm, "write", std::to_string(c.holdMs)}, dir.path());
+        ASSERT_TRUE(holder.expect("held"));
+        qemtest::LogCapture log;
+        HarboraNew started(configPath);
+        EXPECT_EQ(HarboraNew::getCurrPlatformStatus(), "OK");
+        EXPECT_EQ(log.hasMessagePrefix("启动时数据库被其他进程锁定"), !c.openAtStart);
+        ASSERT_TRUE(holder.expect("released"));
+        EXPECT_NE(HarboraNew::getCurrHBRProjectManageIDM(), nullptr);
+        EXPECT_EQ(log.hasMessagePrefix("启动时被锁定的数据库已重新打开"), !c.openAtStart);
+        // The project-management file works: a project opens and is recorded.
+        ResultMsg opened = openProject();
+        EXPECT_EQ(opened.code, 0) << opened.msg;
+    }
+}
+
+// A task file whose writer crashed left a hot journal: the listing rolls it
+// back and lists the task; a file that cannot be read is named, not skipped.
+TEST_F(SeveralHostsTest, TaskListingRecoversACrashJournalAndReportsUnreadableFiles) {
+    ASSERT_EQ(openProject().code, 0);
+    for (const char* name : {"fore", "aft"}) {
+        TaskDAO t;
+        t.name = name;
+        t.folderPath = folder + "tasks/" + name;
+        t.taskFileName = std::string(name) + ".vrlt";
+        ResultMsg r = t.create();
+        ASSERT_EQ(r.code, 0) << r.msg;
+    }
+    ASSERT_EQ(openProject().code, 0);
+    const std::string crashed = folder + "tasks/fore/fore.vrlt";
+    {
+        Host writer({"crashwrite", crashed}, dir.path());
+        EXPECT_EQ(writer.wait(), 0);
+    }
+    ASSERT_TRUE(fs::exists(crashed + "-journal"));
+
+    struct Case {
+        const char* what;
+        bool brokenFile;
+    };
+    for (const Case& c : {Case{"crash journal", false}, Case{"and a broken task file", true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string broken = folder + "tasks/broken/broken.vrlt";
+        if (c.brokenFile) {
+            fs::create_directories(folder + "tasks/broken");
+            qemtest::writeFile(broken, "not a task file, not a database");
+        }
+        ProjectDAO p;
+        p.folderPath = folder;
+        p.projectFileName = file;
+        std::list<TaskDAO*> tasks;
+        const ResultMsg r = p.getTaskList(tasks);
+        std::set<std::string> names;
+        for (TaskDAO* t : tasks) {
+            names.insert(t->name);
+            delete t;
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"aft", "fore"}));
+        if (c.brokenFile) {
+            EXPECT_NE(r.code, 0);
+            EXPECT_NE(r.msg.find(broken), std::string::npos) << r.msg;
+        } else {
+            EXPECT_EQ(r.code, 0) << r.msg;
+        }
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
+    }
+    // The crashed write was rolled back, not kept.
+    EXPECT_FALSE(fs::exists(crashed + "-journal"));
+    EXPECT_TRUE(rowsOf(crashed, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
+    EXPECT_EQ(reliability::integrityCheck(crashed), "ok");
+}

@@ -1,0 +1,190 @@
+// Helper program of the several-hosts tests: another process on the test's
+// files, as a second application of the suite would be.
+//
+//   hosts_helper hold FILE read|write MS
+//       holds a read transaction (readers block commits) or an exclusive lock
+//       (everything waits) on FILE through a plain SQLite connection; prints
+//       "held" once it has it, releases it after MS milliseconds, prints
+//       "released" and ends.
+//   hosts_helper writer CONFIG FOLDER FILE TAG SECONDS batch|single
+//       a host that opens the project FOLDER + FILE and writes for SECONDS:
+//       "batch" saves kBatch panels with save(1) and commits them through
+//       HarboraNew::updateCommit; "single" saves one panel with save(0) and
+//       reads all panels between writes. Each unit of work has a key (TAG-n);
+//       its panels are named key#k. A unit reported failed is tried again with
+//       the same key, as a host would. One line per outcome:
+//         done KEY ID,ID,...    the unit was reported stored, with its ids
+//         failed KEY CODE MS    the unit was reported failed
+//         read ok|failed MS     a FindAll of the panels
+//       and at the end "longest MS", the longest single call.
+//   hosts_helper reader CONFIG FOLDER FILE SECONDS
+//       a host that only reads (FindAll of the panels) for SECONDS; "read"
+//       lines and "longest" as above.
+//   hosts_helper crashwrite FILE
+//       begins a write on FILE and ends the process without committing or
+//       closing: the journal it leaves is hot.
+#include "D2_LongPanelDAO.h"
+#include "HarboraNew.h"
+#include "ProjectDAO.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+#include <string>
+#include <sys/prctl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kBatch = 5;
+
+void say(const std::string& text) {
+    const std::string out = text + "\n";
+    if (::write(STDOUT_FILENO, out.data(), out.size()) < 0) std::_Exit(6);
+}
+
+long long msSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+int hold(const std::string& file, const std::string& kind, int ms) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
+    sqlite3_busy_timeout(db, 10000);
+    const char* take = kind == "write" ? "BEGIN EXCLUSIVE" : "BEGIN; SELECT count(*) FROM sqlite_master;";
+    if (sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot lock %s: %s\n", file.c_str(), sqlite3_errmsg(db));
+        return 4;
+    }
+    say("held");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    say("released");
+    return 0;
+}
+
+struct Longest {
+    long long ms = 0;
+    template <class F>
+    auto operator()(F&& call) {
+        const auto t = Clock::now();
+        auto r = call();
+        ms = std::max(ms, msSince(t));
+        return r;
+    }
+};
+
+void readPanels(Longest& longest) {
+    const auto t = Clock::now();
+    std::list<D2_LongPanelDAO*> panels;
+    const ResultMsg r = longest([&] { return D2_LongPanelDAO::FindAll(panels); });
+    for (D2_LongPanelDAO* p : panels) delete p;
+    say(std::string("read ") + (r.code == 0 ? "ok " : "failed ") + std::to_string(msSince(t)));
+}
+
+bool openProject(const std::string& folder, const std::string& file) {
+    ProjectDAO project;
+    project.folderPath = folder;
+    project.projectFileName = file;
+    ResultMsg opened = project.open();
+    if (opened.code != 0) std::fprintf(stderr, "open failed: %d %s\n", opened.code, opened.msg.c_str());
+    return opened.code == 0;
+}
+
+// One unit of work under `key`: the ids of its panels, or the failure.
+ResultMsg writeUnit(const std::string& key, bool batch, Longest& longest, std::string& ids) {
+    ids.clear();
+    std::vector<D2_LongPanelDAO> panels(batch ? kBatch : 1);
+    for (size_t k = 0; k < panels.size(); ++k) {
+        panels[k].name = key + "#" + std::to_string(k);
+        panels[k].sectionID = 7;
+        const ResultMsg saved = longest([&] { return panels[k].save(batch ? 1 : 0); });
+        if (saved.code != 0) {
+            // A unit that failed half-way leaves nothing for a later commit.
+            if (batch) HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback();
+            return saved;
+        }
+    }
+    if (batch) {
+        const ResultMsg committed = longest([] { return HarboraNew::updateCommit(); });
+        if (committed.code != 0) return committed;
+        ids = committed.msg;
+        for (char& c : ids)
+            if (c == ';') c = ',';
+        return committed;
+    }
+    ids = std::to_string(panels[0].ID);
+    return ResultMsg();
+}
+
+int writer(const std::string& config, const std::string& folder, const std::string& file, const std::string& tag,
+           int seconds, const std::string& mode) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    HarboraNew facade(config);
+    if (!openProject(folder, file)) return 3;
+    const bool batch = mode == "batch";
+    Longest longest;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    for (int n = 1; Clock::now() < end; ++n) {
+        const std::string key = tag + "-" + std::to_string(n);
+        while (Clock::now() < end) {  // a failed unit is tried again under its key
+            const auto t = Clock::now();
+            std::string ids;
+            const ResultMsg r = writeUnit(key, batch, longest, ids);
+            if (r.code == 0) {
+                say("done " + key + " " + ids);
+                break;
+            }
+            say("failed " + key + " " + std::to_string(r.code) + " " + std::to_string(msSince(t)));
+        }
+        if (!batch) readPanels(longest);
+    }
+    say("longest " + std::to_string(longest.ms));
+    return 0;
+}
+
+int reader(const std::string& config, const std::string& folder, const std::string& file, int seconds) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    HarboraNew facade(config);
+    if (!openProject(folder, file)) return 3;
+    Longest longest;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) readPanels(longest);
+    say("longest " + std::to_string(longest.ms));
+    return 0;
+}
+
+int crashWrite(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
+    // More than the page cache holds: SQLite spills pages into the file
+    // itself, after syncing their originals into the journal.
+    if (sqlite3_exec(db,
+                     "PRAGMA cache_size = 2; BEGIN IMMEDIATE; CREATE TABLE crashed_write (x);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     " INSERT INTO crashed_write SELECT randomblob(400) FROM n;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 4;
+    std::_Exit(0);  // neither commit nor close: the journal stays behind
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.size() == 4 && a[0] == "hold") return hold(a[1], a[2], std::atoi(a[3].c_str()));
+    if (a.size() == 7 && a[0] == "writer") return writer(a[1], a[2], a[3], a[4], std::atoi(a[5].c_str()), a[6]);
+    if (a.size() == 5 && a[0] == "reader") return reader(a[1], a[2], a[3], std::atoi(a[4].c_str()));
+    if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
+    std::fprintf(stderr, "usage: see the top of HostsHelper.cpp\n");
+    return 2;
+}
