@@ -71,10 +71,11 @@ int onBusy(void* context, int count) {
         self.cause = BusyCause::Timeout;
         return 0;
     }
-    // 1, 2, 4, 8, then 10 ms between tries: short waits end soon after the
-    // lock is released, long ones cost little.
-    const long long pause = std::min<long long>({1LL << std::min(count, 3), 10LL, left});
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    // 0.1, 0.2, 0.4, 0.8, then 1 ms between tries. Another writer may take
+    // the lock again moments after it released it: frequent tries find the
+    // gaps in between (a try costs one file-lock call).
+    const long long pauseUs = std::min<long long>({100LL << std::min(count, 3), 1000LL, left * 1000});
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseUs));
     return 1;
 }
 

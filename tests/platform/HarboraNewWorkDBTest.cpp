@@ -310,6 +310,7 @@ TEST_F(WorkDBTest, UpdateCommitAddsTheCodeOfABlockedCommitWhoseWritesAreDropped)
                   .code,
               0);
     EXPECT_EQ(blocked.code, kCodeBusy) << blocked.msg;
+    EXPECT_NE(blocked.msg.find("another session of this process"), std::string::npos) << blocked.msg;
     EXPECT_FALSE(HarboraNew::getCurrentWorkDBIDM()->getPSession()->hasPendingWrites());
 
     ResultMsg r = HarboraNew::updateCommit();

@@ -182,10 +182,10 @@ TEST_F(SeveralHostsTest, TwoWritersAndAReaderAgreeWithTheFile) {
     }
     std::printf("several hosts, %s s: commits reported done %d, reported failed %d, rows stored %zu, "
                 "duplicates %d, rows stored although reported failed %d, reads %d (failed %d), "
-                "longest wait %lld ms\n",
+                "longest call %lld ms (batch writer %lld, single writer %lld, reader %lld)\n",
                 secs.c_str(), doneCommits, failedCommits, rowsStored, duplicates, storedThoughFailed,
                 a.reads + b.reads + r.reads, a.failedReads + b.failedReads + r.failedReads,
-                std::max({a.longest, b.longest, r.longest}));
+                std::max({a.longest, b.longest, r.longest}), a.longest, b.longest, r.longest);
 
     EXPECT_GT(a.done.size(), 0u);
     EXPECT_GT(b.done.size(), 0u);
