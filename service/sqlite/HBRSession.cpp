@@ -155,13 +155,13 @@ ResultMsg HBRSession::beginWrite() {
     }
     int rc = hbr::execSql(db_, "BEGIN IMMEDIATE");
     engine_->transactionBegun();
-    ++txnSerial_;
     if (rc != SQLITE_OK) {
         ResultMsg r = hbr::sqliteFailure(db_, rc, "beginning a write on " + path_);
         if (r.code == kCodeBusy) r.msg = hbr::busyText(db_, path_);
         return r;
     }
     inTxn_ = true;
+    ++txnSerial_;
     return ResultMsg();
 }
 

@@ -429,3 +429,24 @@ TEST_F(SaveTest, AFailedCommitIsLoggedWithTheStatementBeforeIt) {
     }
     EXPECT_EQ(storedItems()[0].label, "stored");
 }
+
+// A write after which SQLite holds no transaction any more (as after a full
+// disk or an I/O error; here a trigger's RAISE(ROLLBACK)) says that the
+// pending writes are gone, and the session takes the next write at once.
+TEST_F(SaveTest, AWriteThatEndsTheTransactionSaysSoAndTheNextWriteWorks) {
+    qemtest::execOnFile(workPath, "CREATE TRIGGER drop_all BEFORE INSERT ON \"T_FixtureItem_5\" "
+                                  "WHEN NEW.\"CLabel_5\" = 'drop' BEGIN SELECT RAISE(ROLLBACK, 'dropped'); END;");
+    FixtureItemDAO earlier = item("earlier"), dropped = item("drop"), later = item("later");
+    ASSERT_EQ(earlier.save(1).code, 0);
+    const ResultMsg r = dropped.save(1);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.msg.find("dropped"), std::string::npos) << r.msg;
+    EXPECT_NE(r.msg.find("rolled back"), std::string::npos) << r.msg;
+    EXPECT_FALSE(workHasPendingWrites());
+
+    ASSERT_EQ(later.save(0).code, 0);
+    const auto stored = storedItems();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].label, "later");
+    EXPECT_EQ(stored[0].ID, later.ID);
+}
