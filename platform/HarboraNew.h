@@ -55,7 +55,10 @@ public:
     static ResultMsg createNewHBR(std::string modelName, std::string fileName,
                                   std::string folder, std::string description);
     // Commits the work, project-management and config sessions. Code: the sum
-    // of the three codes; text: the work commit's text (its new ids).
+    // of the three codes; text: the work commit's text (its new ids, or its
+    // failure). A session whose commit failed has rolled its pending writes
+    // back (none of them is stored); the others are committed. Each commit's
+    // code is on the step line logged here.
     static ResultMsg updateCommit();
 
     static ResultMsg setDefaultProjectTopFolder(std::string folder);
