@@ -1,23 +1,12 @@
 #include "FileHelper.h"
 
+#include "FileSystem.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Paths that recursive deletion must never touch.
-bool deletionRefused(const std::string& path) {
-    if (path.empty() || path[0] != '/') return true;
-    if (path.find_first_not_of('/') == std::string::npos) return true;  // "/" however written
-    for (const auto& part : fs::path(path))
-        if (part == "..") return true;
-    return false;
-}
-
-}  // namespace
 
 bool FolderHelper::FolderExists(std::string path) {
     std::error_code ec;
@@ -33,7 +22,7 @@ int FolderHelper::createDirFolder(std::string path) {
 }
 
 int FolderHelper::DelDir(std::string path) {
-    if (deletionRefused(path)) return -1;
+    if (hbr::deletionRefused(path)) return -1;
     std::error_code ec;
     fs::file_status st = fs::symlink_status(path, ec);
     if (ec || !fs::exists(st)) return ec && ec != std::errc::no_such_file_or_directory ? -1 : 0;
