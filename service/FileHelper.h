@@ -1,4 +1,8 @@
 // File, folder and disk helpers.
+//
+// A path holding a NUL byte is refused by every call below (false, -1 or
+// kCodeRefused, as the call answers): the file system would see only the part
+// before the NUL, which names another file.
 #pragma once
 
 #include "HBRTypes.h"
@@ -14,6 +18,8 @@ public:
     // / kCodeSQLite. Copies are written to a temporary name beside `to` and
     // published without replacing anything; a failed copy leaves nothing.
     static bool isFileExists(std::string path);  // a regular file
+    // The one check of the paths every helper refuses: a NUL byte inside.
+    static bool hasNulByte(const std::string& path);
     // Plain byte copy to `to` (refuses an existing target).
     static int copyFile(std::string from, std::string to);
     // Consistent copy of a SQLite database file through the backup API;

@@ -16,6 +16,7 @@ namespace {
 
 // Source must be a regular file, target must not exist: 0 or a service code.
 int checkCopy(const std::string& from, const std::string& to) {
+    if (FileHelper::hasNulByte(from) || FileHelper::hasNulByte(to)) return kCodeRefused;
     struct stat st {};
     if (from.empty() || ::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kCodeNotFound;
     if (to.empty()) return kCodeRefused;
@@ -44,9 +45,11 @@ int publish(const std::string& tmp, const std::string& to) {
 
 }  // namespace
 
+bool FileHelper::hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
+
 bool FileHelper::isFileExists(std::string path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && !hasNulByte(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 int FileHelper::copyFile(std::string from, std::string to) {
@@ -132,6 +135,7 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
 }
 
 int FileHelper::delFile(std::string path) {
+    if (hasNulByte(path)) return kCodeRefused;
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0) return kCodeNotFound;
     if (S_ISDIR(st.st_mode)) return kCodeRefused;

@@ -1,5 +1,6 @@
 #include "ModelSchema.h"
 
+#include "FileHelper.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
@@ -149,7 +150,7 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
                                   const MetaModelVersion& model,
                                   const std::function<ResultMsg(sqlite3*)>& extra) {
     if (path.empty()) return ResultMsg(kCodeRefused, "empty file path");
-    if (path.find('\0') != std::string::npos) return ResultMsg(kCodeRefused, "a NUL byte in the file path");
+    if (FileHelper::hasNulByte(path)) return ResultMsg(kCodeRefused, "a NUL byte in the file path");
     ResultMsg v = validate(model);
     if (v.code != 0) return v;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -1,9 +1,12 @@
 // File, folder and disk helpers, and the dynamic-loading layer.
 #include "DynamicLoading.h"
 #include "FileHelper.h"
+#include "FileSystem.h"
 #include "ServiceFixture.h"
 
 #include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace qemtest;
@@ -86,6 +89,121 @@ TEST_F(FileHelperTest, RecursiveDeletionIsGuarded) {
     EXPECT_EQ(FolderHelper::DelDir(dir.file("alias")), 0);
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("alias"))));
     EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+}
+
+// A symlink given in any spelling is removed as a link; its target stays.
+TEST_F(FileHelperTest, ASymlinkIsRemovedAsALinkHoweverItIsWritten) {
+    const std::string decoy = dir.file("decoy");
+    struct Case {
+        const char* spelling;
+        std::string target;
+    } cases[] = {
+        {"alias", decoy},      {"alias/", decoy},          {"alias//", decoy},
+        {"alias/.", decoy},    {"alias/./", decoy},        {"./alias/", decoy},
+        {"alias/", dir.file("file.txt")},  // a link to a file, written as a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        fs::create_directories(decoy + "/sub");
+        writeFile(decoy + "/keep.txt", "keep");
+        writeFile(decoy + "/sub/deep.txt", "deep");
+        writeFile(dir.file("file.txt"), "file");
+        const std::string link = dir.file("alias");
+        fs::create_symlink(c.target, link);
+        EXPECT_EQ(FolderHelper::DelDir(dir.path() + c.spelling), 0);
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link)));
+        std::error_code ec;
+        fs::remove(link, ec);
+        EXPECT_EQ(readFile(decoy + "/keep.txt"), "keep");
+        EXPECT_EQ(readFile(decoy + "/sub/deep.txt"), "deep");
+        EXPECT_EQ(readFile(dir.file("file.txt")), "file");
+    }
+}
+
+// Only the deciding function sees these paths: with a broken guard a call of
+// DelDir on them would start deleting the machine's files.
+TEST_F(FileHelperTest, TheRootIsRefusedHoweverItIsSpelled) {
+    fs::create_directories(dir.file("folder"));
+    fs::create_directory_symlink("/", dir.file("to-root"));
+    fs::create_directory_symlink(dir.file("to-root"), dir.file("to-link"));
+    fs::create_directory_symlink("/proc/self/root", dir.file("to-proc-root"));
+    fs::create_directory_symlink(dir.file("folder"), dir.file("to-folder"));
+    const std::string pid = std::to_string(::getpid());
+    struct Case {
+        std::string path;
+        bool refused;
+    } cases[] = {
+        {"/", true},
+        {"//", true},
+        {"/.", true},
+        {"/./", true},
+        {"//.//", true},
+        {"/././.", true},
+        {"/proc/self/root", true},
+        {"/proc/self/root/", true},
+        {"/proc/self/root/.", true},
+        {"//proc//self//root//", true},
+        {"/proc/" + pid + "/root/", true},
+        {"/proc/self/root/proc/self/root/", true},
+        {dir.file("to-root"), true},
+        {dir.file("to-root/"), true},
+        {dir.file("to-root/."), true},
+        {dir.file("to-link/"), true},
+        {dir.file("to-proc-root"), true},
+        {"/..", true},
+        {"/proc/self/cwd/../..", true},
+        {dir.file("folder/.."), true},
+        {"", true},
+        {"folder", true},
+        {"./folder", true},
+        {dir.file("folder"), false},
+        {dir.file("folder/"), false},
+        {dir.file("./folder/."), false},
+        {dir.file("to-folder/"), false},
+        {dir.file("not/there/yet"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hbr::deletionRefused(c.path), c.refused) << c.path;
+}
+
+// The file system sees a path only up to a NUL byte: every helper refuses a
+// path holding one, and the file or folder of its prefix is left alone.
+TEST_F(FileHelperTest, APathWithANulByteIsRefusedByEveryHelper) {
+    const std::string nul(1, '\0');
+    const std::string victim = dir.file("victim");
+    fs::create_directories(victim + "/sub");
+    writeFile(victim + "/keep.txt", "keep");
+    const std::string file = dir.file("x.txt");
+    writeFile(file, "x");
+    std::vector<std::string> listed;
+    struct Case {
+        const char* what;
+        std::function<bool()> refused;
+    } cases[] = {
+        {"isFileExists", [&] { return !FileHelper::isFileExists(file + nul + ".VRLP"); }},
+        {"copyFile from", [&] { return FileHelper::copyFile(file + nul + ".VRLP", dir.file("c1")) == kCodeRefused; }},
+        {"copyFile to", [&] { return FileHelper::copyFile(file, dir.file("c2") + nul + "x") == kCodeRefused; }},
+        {"copyDatabaseFile from",
+         [&] { return FileHelper::copyDatabaseFile(file + nul + ".VRLP", dir.file("c3")) == kCodeRefused; }},
+        {"copyDatabaseFile to",
+         [&] { return FileHelper::copyDatabaseFile(file, dir.file("c4") + nul + "x") == kCodeRefused; }},
+        {"delFile", [&] { return FileHelper::delFile(file + nul + ".VRLP") == kCodeRefused; }},
+        {"FolderExists", [&] { return !FolderHelper::FolderExists(victim + nul + "/sub"); }},
+        {"createDirFolder", [&] { return FolderHelper::createDirFolder(dir.file("made") + nul + "/sub") == -1; }},
+        {"DelDir", [&] { return FolderHelper::DelDir(victim + nul + "/sub") == -1; }},
+        {"FilesInFolder", [&] { return FolderHelper::FilesInFolder(victim + nul + "/sub", listed) == -1; }},
+        {"SubFolderPathsR", [&] { return FolderHelper::SubFolderPathsR(victim + nul + "/sub", listed) == -1; }},
+        {"isDiskEnough", [&] { return DiskHelper::isDiskEnough(victim + nul + "/sub", 1.0).code == kCodeRefused; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.refused()) << c.what;
+        EXPECT_TRUE(listed.empty()) << c.what;
+        EXPECT_EQ(readFile(victim + "/keep.txt"), "keep") << c.what;
+        EXPECT_EQ(readFile(file), "x") << c.what;
+        std::vector<std::string> names;
+        FolderHelper::FilesInFolder(dir.path(), names);
+        EXPECT_EQ(names, std::vector<std::string>{"x.txt"}) << c.what;
+        EXPECT_FALSE(fs::exists(dir.file("made"))) << c.what;
+    }
 }
 
 TEST_F(FileHelperTest, CopyAndDeleteFiles) {
