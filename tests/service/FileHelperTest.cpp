@@ -4,8 +4,11 @@
 #include "FileSystem.h"
 #include "ServiceFixture.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -255,6 +258,89 @@ TEST_F(DatabaseCopyTest, CopiesOnlyCommittedDataOfALiveFile) {
     std::vector<std::string> names;
     FolderHelper::FilesInFolder(dir.path(), names);
     EXPECT_EQ(names, (std::vector<std::string>{"HBRConfig.hbr", "copy.hbr", "text", "work.hbr"}));
+}
+
+// A process that is gone (reaped) and one that runs until the object goes.
+struct ChildProcesses {
+    ChildProcesses() {
+        gone = ::fork();
+        if (gone == 0) ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        running = ::fork();
+        if (running == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~ChildProcesses() {
+        ::kill(running, SIGKILL);
+        ::waitpid(running, nullptr, 0);
+    }
+    pid_t gone = -1, running = -1;
+};
+
+// Temporary files left by a killed copy or creation are removed by the next
+// copy or creation in their folder; those of a running process, of another
+// process id space and files of other forms stay. One table row per kind of
+// operation, each in a folder of its own.
+TEST_F(DatabaseCopyTest, TheNextCopyOrCreationRemovesOnlyTheTemporariesOfProcessesThatAreGone) {
+    ChildProcesses children;
+    ASSERT_GT(children.gone, 0);
+    ASSERT_GT(children.running, 0);
+    writeFile(dir.file("plain"), "bytes");
+    struct Case {
+        const char* what;
+        std::function<int(const std::string& target)> run;
+    } cases[] = {
+        {"creation", [](const std::string& t) { return HBRService::createConfigDatabase(t, fixtureConfigModel()).code; }},
+        {"copy", [&](const std::string& t) { return FileHelper::copyFile(dir.file("plain"), t); }},
+        {"database copy", [&](const std::string& t) { return FileHelper::copyDatabaseFile(workPath, t); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = dir.file(std::string(c.what) + "/");
+        const std::string elsewhere = dir.file(std::string(c.what) + "-elsewhere/");
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        const std::string ours = hbr::temporaryPrefix(folder + "x.hbr");
+        const std::string tag = ours.substr(ours.find(".tmp-") + 5, 8);
+        const std::string gone = std::to_string(children.gone);
+        const std::string stale = hbr::temporaryPrefix(folder + "x.hbr", children.gone);
+        const std::vector<std::string> removed = {
+            stale + "AbC123",
+            stale + "AbC123-journal",
+            hbr::temporaryPrefix(folder + "other.VRLP", children.gone) + "zz99ZZ",
+        };
+        const std::vector<std::string> kept = {
+            hbr::temporaryPrefix(folder + "x.hbr", children.running) + "Live01",  // another host writing
+            ours + "Mine01",                                                       // this process
+            folder + "x.hbr.tmp-" + (tag == "ffffffff" ? "eeeeeeee" : "ffffffff") + "-" + gone + "-Other1",
+            folder + "x.hbr.tmp-AbC123",                                           // no process id
+            stale + "AbC12",
+            stale + "AbC1234",
+            stale + "AbC12!",
+            folder + "x.hbr.tmp-" + tag + "-0" + gone + "-AbC123",
+            folder + ".tmp-" + tag + "-" + gone + "-AbC123",                      // no final name
+            stale + "AbC123-wal",
+            hbr::temporaryPrefix(elsewhere + "x.hbr", children.gone) + "AbC123",  // another folder
+        };
+        for (const std::string& f : removed) writeFile(f, "left by a killed process");
+        for (const std::string& f : kept) writeFile(f, "not to be removed");
+        fs::create_directories(stale + "Folder");  // not a regular file
+
+        ASSERT_EQ(c.run(folder + "target.hbr"), 0);
+        EXPECT_TRUE(FileHelper::isFileExists(folder + "target.hbr"));
+        for (const std::string& f : removed) EXPECT_FALSE(fs::exists(f)) << f;
+        for (const std::string& f : kept) EXPECT_EQ(readFile(f), "not to be removed") << f;
+        EXPECT_TRUE(fs::is_directory(stale + "Folder"));
+        std::vector<std::string> expected = {"target.hbr"};  // and what was kept here, nothing more
+        for (const std::string& f : kept)
+            if (f.compare(0, folder.size(), folder) == 0) expected.push_back(f.substr(folder.size()));
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> names;
+        FolderHelper::FilesInFolder(folder, names);
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST_F(FileHelperTest, DiskSpaceFromTheNearestExistingFolder) {
