@@ -348,16 +348,19 @@ ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string ta
     const std::string source = folderPath + projectFileName;
     const std::string target = targetFolder + targetFileName;
 
+    // A path holding a NUL byte goes to the copy, which refuses it: the file
+    // system would see only its prefix, here as there.
+    const bool nul = FileHelper::hasNulByte(source) || FileHelper::hasNulByte(target);
     std::error_code ec;
-    bool sameFolder = targetFolder == folderPath ||
-                      std::filesystem::equivalent(folderPath, targetFolder, ec);
+    bool sameFolder = !nul && (targetFolder == folderPath ||
+                               std::filesystem::equivalent(folderPath, targetFolder, ec));
     if (sameFolder) {
         ResultMsg fail(1, "copyDir()源路径与目标路径不可以相同:" + folderPath + " [TO] " + targetFolder);
         logger()->appendError("ProjectDAO::copyProjectFolder()", fail.msg);
         return fail;
     }
     int copied = 1;
-    if (pathrules::isSingleComponent(targetFileName) && !std::filesystem::exists(target, ec))
+    if (nul || (pathrules::isSingleComponent(targetFileName) && !std::filesystem::exists(target, ec)))
         copied = FileHelper::copyDatabaseFile(source, target);
     if (copied != 0) {
         ResultMsg fail(copied, "copyFile文件()失败:" + source + " [TO] " + target);

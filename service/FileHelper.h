@@ -1,4 +1,25 @@
 // File, folder and disk helpers.
+//
+// A path holding a NUL byte is refused by every call below (false, -1 or
+// kCodeRefused, as the call answers): the file system would see only the part
+// before the NUL, which names another file.
+//
+// Temporary files. Copies (backups among them) and new database files
+// (HBRService::createConfigDatabase, createEntityModelInstance_Create) are
+// written under a temporary name in the folder of their final name, synced,
+// and only then published under the final name, never replacing a file there
+// (a hard link; where the file system has none, a rename with
+// RENAME_NOREPLACE; where it has neither, the operation fails and publishes
+// nothing). The temporary name is
+//     <final name>.tmp-<space>-<pid>-<unique>    (SQLite adds "-journal")
+// <space>: 8 lower-case hex digits naming the process id space of the creator
+// (its machine's boot and its pid namespace); <pid>: the creator's process id
+// in decimal; <unique>: 6 ASCII letters or digits. A copy or a creation first
+// removes from its target folder the files of this form (and their
+// "-journal") that a process of the same space left and that no running
+// process has: those of a process that was killed. A file of a running
+// process (another host writing into the same folder), of another space (
+// another machine, another pid namespace) and every file of another form stay.
 #pragma once
 
 #include "HBRTypes.h"
@@ -14,6 +35,8 @@ public:
     // / kCodeSQLite. Copies are written to a temporary name beside `to` and
     // published without replacing anything; a failed copy leaves nothing.
     static bool isFileExists(std::string path);  // a regular file
+    // The one check of the paths every helper refuses: a NUL byte inside.
+    static bool hasNulByte(const std::string& path);
     // Plain byte copy to `to` (refuses an existing target).
     static int copyFile(std::string from, std::string to);
     // Consistent copy of a SQLite database file through the backup API;

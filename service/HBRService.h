@@ -164,7 +164,8 @@ public:
 
     // Creates a new config database (exclusive create): identity of `ownModel`,
     // the meta-model tables, and the data tables of `ownModel`; `ownModel` is also
-    // recorded in the meta model. Removed again on failure.
+    // recorded in the meta model. Built under a temporary name and published
+    // when complete (FileHelper.h); a failed creation leaves no file.
     static ResultMsg createConfigDatabase(std::string path, const MetaModelVersion& ownModel);
 
 private:
@@ -365,7 +366,8 @@ public:
     // model.version, read from this manager's file (the config database);
     // opens a session on it into `out`. The new file's identity carries the
     // meta model's name and code and model.description (or, when that is
-    // empty, the version's description). A failed creation leaves no file.
+    // empty, the version's description). Built under a temporary name and
+    // published when complete (FileHelper.h); a failed creation leaves no file.
     ResultMsg createEntityModelInstance_Create(IEntityModel model, HBRSession*& out, int flag);
 
     // Blobs of BLOB columns declared in the table. Counts are numbers of

@@ -15,6 +15,7 @@ double simulatedFreeKiB = -1.0;
 }
 
 ResultMsg DiskHelper::isDiskEnough(std::string path, double limitKiB) {
+    if (FileHelper::hasNulByte(path)) return ResultMsg(kCodeRefused, "a NUL byte in the path");
     double freeKiB = simulatedFreeKiB;
     if (freeKiB < 0) {
         std::error_code ec;

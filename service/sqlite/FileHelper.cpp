@@ -1,14 +1,13 @@
 #include "FileHelper.h"
 
+#include "FileSystem.h"
 #include "HBRService.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@ namespace {
 
 // Source must be a regular file, target must not exist: 0 or a service code.
 int checkCopy(const std::string& from, const std::string& to) {
+    if (FileHelper::hasNulByte(from) || FileHelper::hasNulByte(to)) return kCodeRefused;
     struct stat st {};
     if (from.empty() || ::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kCodeNotFound;
     if (to.empty()) return kCodeRefused;
@@ -24,29 +24,13 @@ int checkCopy(const std::string& from, const std::string& to) {
     return kCodeOK;
 }
 
-// A fresh empty file beside `to`; its path in `tmp`.
-int makeTemp(const std::string& to, std::string& tmp) {
-    std::string tmpl = to + ".tmp-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0) return -1;
-    tmp = buf.data();
-    return fd;
-}
-
-// Publishes the finished temporary file under `to` without replacing anything.
-int publish(const std::string& tmp, const std::string& to) {
-    int rc = ::link(tmp.c_str(), to.c_str()) == 0 ? kCodeOK : (errno == EEXIST ? kCodeExists : kCodeIO);
-    ::unlink(tmp.c_str());
-    return rc;
-}
-
 }  // namespace
+
+bool FileHelper::hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 bool FileHelper::isFileExists(std::string path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && !hasNulByte(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 int FileHelper::copyFile(std::string from, std::string to) {
@@ -55,7 +39,7 @@ int FileHelper::copyFile(std::string from, std::string to) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return kCodeIO;
     std::string tmp;
-    int out = makeTemp(to, tmp);
+    int out = hbr::createTemporary(to, 0600, tmp);
     if (out < 0) {
         ::close(in);
         return kCodeIO;
@@ -85,19 +69,19 @@ int FileHelper::copyFile(std::string from, std::string to) {
     if (rc == kCodeOK && ::fsync(out) != 0) rc = kCodeIO;
     if (::close(out) != 0 && rc == kCodeOK) rc = kCodeIO;
     if (rc != kCodeOK) {
-        ::unlink(tmp.c_str());
+        hbr::discardTemporary(tmp);
         return rc;
     }
-    return publish(tmp, to);
+    return hbr::publishTemporary(tmp, to);
 }
 
 int FileHelper::copyDatabaseFile(std::string from, std::string to) {
     int rc = checkCopy(from, to);
     if (rc != kCodeOK) return rc;
     std::string tmp;
-    int fd = makeTemp(to, tmp);
+    int fd = hbr::createTemporary(to, 0600, tmp);
     if (fd < 0) return kCodeIO;
-    ::close(fd);
+    ::close(fd);  // before SQLite opens the file: closing later would drop its locks
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     rc = kCodeOK;
@@ -124,14 +108,14 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
     sqlite3_close_v2(src);
     sqlite3_close_v2(dst);
     if (rc != kCodeOK) {
-        ::unlink(tmp.c_str());
-        ::unlink((tmp + "-journal").c_str());
+        hbr::discardTemporary(tmp);
         return rc;
     }
-    return publish(tmp, to);
+    return hbr::publishTemporary(tmp, to);
 }
 
 int FileHelper::delFile(std::string path) {
+    if (hasNulByte(path)) return kCodeRefused;
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0) return kCodeNotFound;
     if (S_ISDIR(st.st_mode)) return kCodeRefused;

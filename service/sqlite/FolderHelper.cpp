@@ -1,31 +1,20 @@
 #include "FileHelper.h"
 
+#include "FileSystem.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Paths that recursive deletion must never touch.
-bool deletionRefused(const std::string& path) {
-    if (path.empty() || path[0] != '/') return true;
-    if (path.find_first_not_of('/') == std::string::npos) return true;  // "/" however written
-    for (const auto& part : fs::path(path))
-        if (part == "..") return true;
-    return false;
-}
-
-}  // namespace
-
 bool FolderHelper::FolderExists(std::string path) {
     std::error_code ec;
-    return !path.empty() && fs::is_directory(path, ec);
+    return !path.empty() && !FileHelper::hasNulByte(path) && fs::is_directory(path, ec);
 }
 
 int FolderHelper::createDirFolder(std::string path) {
-    if (path.empty()) return -1;
+    if (path.empty() || FileHelper::hasNulByte(path)) return -1;
     std::error_code ec;
     if (fs::is_directory(path, ec)) return 1;
     fs::create_directories(path, ec);
@@ -33,13 +22,15 @@ int FolderHelper::createDirFolder(std::string path) {
 }
 
 int FolderHelper::DelDir(std::string path) {
-    if (deletionRefused(path)) return -1;
+    if (hbr::deletionRefused(path)) return -1;
+    // The entry the path names, never the target of a symlink: "link/" is the link.
+    const std::string entry = hbr::entryPath(path);
     std::error_code ec;
-    fs::file_status st = fs::symlink_status(path, ec);
+    fs::file_status st = fs::symlink_status(entry, ec);
     if (ec || !fs::exists(st)) return ec && ec != std::errc::no_such_file_or_directory ? -1 : 0;
-    if (fs::is_symlink(st)) return fs::remove(path, ec) && !ec ? 0 : -1;  // the link, never its target
+    if (fs::is_symlink(st)) return fs::remove(entry, ec) && !ec ? 0 : -1;  // the link, never its target
     if (!fs::is_directory(st)) return -1;
-    fs::remove_all(path, ec);  // does not follow symlinks inside
+    fs::remove_all(entry, ec);  // does not follow symlinks inside
     return ec ? -1 : 0;
 }
 
@@ -55,6 +46,7 @@ void FolderHelper::folderPathStrNormalize(std::string& path) {
 
 int FolderHelper::FilesInFolder(std::string path, std::vector<std::string>& names) {
     names.clear();
+    if (FileHelper::hasNulByte(path)) return -1;
     std::error_code ec;
     fs::directory_iterator it(path, ec), end;
     if (ec) return -1;
@@ -69,6 +61,7 @@ int FolderHelper::FilesInFolder(std::string path, std::vector<std::string>& name
 
 int FolderHelper::SubFolderPathsR(std::string path, std::vector<std::string>& folders) {
     folders.clear();
+    if (FileHelper::hasNulByte(path)) return -1;
     std::error_code ec;
     fs::recursive_directory_iterator it(path, fs::directory_options::skip_permission_denied, ec), end;
     if (ec) return -1;

@@ -1,13 +1,15 @@
 #include "ModelSchema.h"
 
+#include "FileHelper.h"
+#include "FileSystem.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hbr {
@@ -161,21 +163,24 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
                                   const MetaModelVersion& model,
                                   const std::function<ResultMsg(sqlite3*)>& extra) {
     if (path.empty()) return ResultMsg(kCodeRefused, "empty file path");
-    if (path.find('\0') != std::string::npos) return ResultMsg(kCodeRefused, "a NUL byte in the file path");
+    if (FileHelper::hasNulByte(path)) return ResultMsg(kCodeRefused, "a NUL byte in the file path");
     ResultMsg v = validate(model);
     if (v.code != 0) return v;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Built under a temporary name beside the final one, which it takes only
+    // when complete: a crash leaves no file under the final name.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return ResultMsg(kCodeExists, "file exists already: " + path);
+    std::string tmp;
+    int fd = createTemporary(path, 0644, tmp);
     if (fd < 0) {
         int e = errno;
-        if (e == EEXIST) return ResultMsg(kCodeExists, "file exists already: " + path);
-        return ResultMsg(e == ENOENT ? kCodeNotFound : kCodeIO,
-                         "cannot create " + path + ": " + std::strerror(e));
+        return ResultMsg(e == ENOENT ? kCodeNotFound : kCodeIO, "cannot create " + path + ": " + std::strerror(e));
     }
-    ::close(fd);
+    ::close(fd);  // before SQLite opens the file: closing later would drop its locks
 
     sqlite3* db = nullptr;
     ResultMsg r;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         r = sqliteFailure(db, rc, "opening the new file " + path);
     } else {
@@ -193,9 +198,12 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
     }
     sqlite3_close_v2(db);
     if (r.code != 0) {
-        ::unlink(path.c_str());
-        ::unlink((path + "-journal").c_str());
+        discardTemporary(tmp);
+        return r;
     }
+    rc = publishTemporary(tmp, path);
+    if (rc == kCodeExists) return ResultMsg(kCodeExists, "file exists already: " + path);
+    if (rc != kCodeOK) return ResultMsg(rc, "cannot publish the new file " + path);
     return r;
 }
 

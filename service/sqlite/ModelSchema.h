@@ -37,10 +37,12 @@ public:
     // (all of them in a new file). Runs inside the caller's transaction.
     static ResultMsg apply(sqlite3* db, const MetaModelVersion& model);
 
-    // Exclusive create of a new database file: claims the path (refused with
-    // kCodeExists when anything is there), then in one transaction writes the
-    // identity, the data tables of `model` and whatever `extra` adds. On any
-    // failure the file is removed again.
+    // Exclusive create of a new database file (refused with kCodeExists when
+    // anything is at the path): in one transaction under a temporary name
+    // beside the path (FileHelper.h) writes the identity, the data tables of
+    // `model` and whatever `extra` adds, then publishes the synced file under
+    // the path without replacing anything. A failure leaves neither the file
+    // nor its temporary.
     static ResultMsg createFile(const std::string& path, const FileIdentity& id,
                                 const MetaModelVersion& model,
                                 const std::function<ResultMsg(sqlite3*)>& extra);

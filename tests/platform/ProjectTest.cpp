@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -680,6 +681,57 @@ TEST_F(ProjectTest, CopyProjectFolderRefusesItselfAndExistingTargets) {
     EXPECT_EQ(qemtest::readFile(source), before);
     EXPECT_EQ(qemtest::readFile(dir.file("target/taken.VRLP")), "taken");
     EXPECT_FALSE(fs::exists(dir.file("x.VRLP")));
+}
+
+// Paths with a NUL byte, from a caller or from a damaged project-management
+// file: the backup, the copy and the deletion of a folder to delete pass the
+// helpers' refusal on, and the file or folder of the path's prefix is left alone.
+TEST_F(ProjectTest, BackupCopyAndFolderDeletionRefuseAPathWithANulByte) {
+    const std::string nul(1, '\0');
+    ProjectDAO p;
+    ASSERT_EQ(newProject(p, "Nul").code, 0);
+    const std::string folder = p.folderPath;
+    fs::create_directories(dir.file("target"));
+    const std::string victim = dir.file("victim");
+    fs::create_directories(victim + "/sub");
+    qemtest::writeFile(victim + "/keep.txt", "keep");
+
+    struct Case {
+        const char* what;
+        std::function<ResultMsg()> run;
+        int code;
+    } cases[] = {
+        {"backup of a file name with a NUL",
+         [&] {
+             ProjectDAO q = p;
+             q.projectFileName = "hull.VRLP" + nul + ".VRLP";
+             return q.backupProjectFile();
+         },
+         kCodeRefused},
+        {"copy into a folder with a NUL", [&] { return p.copyProjectFolder(dir.file("target") + nul + "/x", "c.VRLP"); },
+         kCodeRefused},
+        {"copy under a name with a NUL", [&] { return p.copyProjectFolder(dir.file("target"), "c.VRLP" + nul + "x"); },
+         kCodeRefused},
+        {"folder to delete with a NUL",
+         [&] {
+             FolderToDelDAO f;
+             f.path = victim + nul + "/sub";
+             EXPECT_EQ(f.save(0).code, 0);
+             ResultMsg r = f.delself(0);
+             EXPECT_GT(f.ID, 0);  // the record stays
+             return r;
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultMsg r = c.run();
+        EXPECT_EQ(r.code, c.code) << r.msg;
+        EXPECT_EQ(qemtest::readFile(victim + "/keep.txt"), "keep");
+        EXPECT_TRUE(fs::exists(victim + "/sub"));
+        EXPECT_TRUE(backupsIn(folder).empty());
+        EXPECT_TRUE(fs::is_empty(dir.file("target")));
+    }
 }
 
 TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {

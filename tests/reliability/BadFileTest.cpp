@@ -289,7 +289,7 @@ TEST_F(BadFileTest, PathWithANulByteNamesNoFile) {
 
     ResultMsg opened = HarboraNew::setCurrentWorkDB(path, 1);
     EXPECT_EQ(opened.code, 1);
-    EXPECT_NE(opened.msg.find("NUL byte"), std::string::npos) << opened.msg;
+    EXPECT_EQ(opened.msg, "指定数据文件不存在！路径为： " + path);  // the file helpers see no file there
     int versionType = -7;
     ResultMsg checked = HarboraNew::CheckWorkDBVersionType(path, versionType);
     EXPECT_EQ(checked.code, 1);

@@ -9,7 +9,6 @@
 #include "ProjectDAO.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <set>
@@ -51,15 +50,10 @@ protected:
     const std::string file = "hull.VRLP";
 };
 
-unsigned seedOfRun() {
-    const char* fixed = std::getenv("QEM_CRASH_SEED");
-    return fixed != nullptr ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
-}
-
 }  // namespace
 
 TEST_F(CrashConsistencyTest, KilledWriterLosesNoCommitAndShowsNoPartialBatch) {
-    const unsigned seed = seedOfRun();
+    const unsigned seed = reliability::seedOfRun();
     RecordProperty("seed", static_cast<int>(seed));
     SCOPED_TRACE("QEM_CRASH_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);

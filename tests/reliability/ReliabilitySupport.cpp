@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <random>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +79,11 @@ int HelperProcess::wait() {
     }
     reaped_ = true;
     return status_;
+}
+
+unsigned seedOfRun() {
+    const char* fixed = std::getenv("QEM_CRASH_SEED");
+    return fixed != nullptr ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
 }
 
 std::string integrityCheck(const std::string& path) {

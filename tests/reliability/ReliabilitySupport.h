@@ -39,6 +39,10 @@ private:
     int status_ = 0;
 };
 
+// The random seed of a run: QEM_CRASH_SEED when set (to repeat a run), else a
+// fresh one.
+unsigned seedOfRun();
+
 // Answer of PRAGMA integrity_check on the file, rows joined by "; ".
 std::string integrityCheck(const std::string& path);
 

@@ -1,9 +1,15 @@
 // File, folder and disk helpers, and the dynamic-loading layer.
 #include "DynamicLoading.h"
 #include "FileHelper.h"
+#include "FileSystem.h"
 #include "ServiceFixture.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace qemtest;
@@ -88,6 +94,121 @@ TEST_F(FileHelperTest, RecursiveDeletionIsGuarded) {
     EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
 }
 
+// A symlink given in any spelling is removed as a link; its target stays.
+TEST_F(FileHelperTest, ASymlinkIsRemovedAsALinkHoweverItIsWritten) {
+    const std::string decoy = dir.file("decoy");
+    struct Case {
+        const char* spelling;
+        std::string target;
+    } cases[] = {
+        {"alias", decoy},      {"alias/", decoy},          {"alias//", decoy},
+        {"alias/.", decoy},    {"alias/./", decoy},        {"./alias/", decoy},
+        {"alias/", dir.file("file.txt")},  // a link to a file, written as a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        fs::create_directories(decoy + "/sub");
+        writeFile(decoy + "/keep.txt", "keep");
+        writeFile(decoy + "/sub/deep.txt", "deep");
+        writeFile(dir.file("file.txt"), "file");
+        const std::string link = dir.file("alias");
+        fs::create_symlink(c.target, link);
+        EXPECT_EQ(FolderHelper::DelDir(dir.path() + c.spelling), 0);
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link)));
+        std::error_code ec;
+        fs::remove(link, ec);
+        EXPECT_EQ(readFile(decoy + "/keep.txt"), "keep");
+        EXPECT_EQ(readFile(decoy + "/sub/deep.txt"), "deep");
+        EXPECT_EQ(readFile(dir.file("file.txt")), "file");
+    }
+}
+
+// Only the deciding function sees these paths: with a broken guard a call of
+// DelDir on them would start deleting the machine's files.
+TEST_F(FileHelperTest, TheRootIsRefusedHoweverItIsSpelled) {
+    fs::create_directories(dir.file("folder"));
+    fs::create_directory_symlink("/", dir.file("to-root"));
+    fs::create_directory_symlink(dir.file("to-root"), dir.file("to-link"));
+    fs::create_directory_symlink("/proc/self/root", dir.file("to-proc-root"));
+    fs::create_directory_symlink(dir.file("folder"), dir.file("to-folder"));
+    const std::string pid = std::to_string(::getpid());
+    struct Case {
+        std::string path;
+        bool refused;
+    } cases[] = {
+        {"/", true},
+        {"//", true},
+        {"/.", true},
+        {"/./", true},
+        {"//.//", true},
+        {"/././.", true},
+        {"/proc/self/root", true},
+        {"/proc/self/root/", true},
+        {"/proc/self/root/.", true},
+        {"//proc//self//root//", true},
+        {"/proc/" + pid + "/root/", true},
+        {"/proc/self/root/proc/self/root/", true},
+        {dir.file("to-root"), true},
+        {dir.file("to-root/"), true},
+        {dir.file("to-root/."), true},
+        {dir.file("to-link/"), true},
+        {dir.file("to-proc-root"), true},
+        {"/..", true},
+        {"/proc/self/cwd/../..", true},
+        {dir.file("folder/.."), true},
+        {"", true},
+        {"folder", true},
+        {"./folder", true},
+        {dir.file("folder"), false},
+        {dir.file("folder/"), false},
+        {dir.file("./folder/."), false},
+        {dir.file("to-folder/"), false},
+        {dir.file("not/there/yet"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hbr::deletionRefused(c.path), c.refused) << c.path;
+}
+
+// The file system sees a path only up to a NUL byte: every helper refuses a
+// path holding one, and the file or folder of its prefix is left alone.
+TEST_F(FileHelperTest, APathWithANulByteIsRefusedByEveryHelper) {
+    const std::string nul(1, '\0');
+    const std::string victim = dir.file("victim");
+    fs::create_directories(victim + "/sub");
+    writeFile(victim + "/keep.txt", "keep");
+    const std::string file = dir.file("x.txt");
+    writeFile(file, "x");
+    std::vector<std::string> listed;
+    struct Case {
+        const char* what;
+        std::function<bool()> refused;
+    } cases[] = {
+        {"isFileExists", [&] { return !FileHelper::isFileExists(file + nul + ".VRLP"); }},
+        {"copyFile from", [&] { return FileHelper::copyFile(file + nul + ".VRLP", dir.file("c1")) == kCodeRefused; }},
+        {"copyFile to", [&] { return FileHelper::copyFile(file, dir.file("c2") + nul + "x") == kCodeRefused; }},
+        {"copyDatabaseFile from",
+         [&] { return FileHelper::copyDatabaseFile(file + nul + ".VRLP", dir.file("c3")) == kCodeRefused; }},
+        {"copyDatabaseFile to",
+         [&] { return FileHelper::copyDatabaseFile(file, dir.file("c4") + nul + "x") == kCodeRefused; }},
+        {"delFile", [&] { return FileHelper::delFile(file + nul + ".VRLP") == kCodeRefused; }},
+        {"FolderExists", [&] { return !FolderHelper::FolderExists(victim + nul + "/sub"); }},
+        {"createDirFolder", [&] { return FolderHelper::createDirFolder(dir.file("made") + nul + "/sub") == -1; }},
+        {"DelDir", [&] { return FolderHelper::DelDir(victim + nul + "/sub") == -1; }},
+        {"FilesInFolder", [&] { return FolderHelper::FilesInFolder(victim + nul + "/sub", listed) == -1; }},
+        {"SubFolderPathsR", [&] { return FolderHelper::SubFolderPathsR(victim + nul + "/sub", listed) == -1; }},
+        {"isDiskEnough", [&] { return DiskHelper::isDiskEnough(victim + nul + "/sub", 1.0).code == kCodeRefused; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.refused()) << c.what;
+        EXPECT_TRUE(listed.empty()) << c.what;
+        EXPECT_EQ(readFile(victim + "/keep.txt"), "keep") << c.what;
+        EXPECT_EQ(readFile(file), "x") << c.what;
+        std::vector<std::string> names;
+        FolderHelper::FilesInFolder(dir.path(), names);
+        EXPECT_EQ(names, std::vector<std::string>{"x.txt"}) << c.what;
+        EXPECT_FALSE(fs::exists(dir.file("made"))) << c.what;
+    }
+}
+
 TEST_F(FileHelperTest, CopyAndDeleteFiles) {
     writeFile(dir.file("src"), std::string("bytes\0more", 10));
     writeFile(dir.file("taken"), "mine");
@@ -137,6 +258,89 @@ TEST_F(DatabaseCopyTest, CopiesOnlyCommittedDataOfALiveFile) {
     std::vector<std::string> names;
     FolderHelper::FilesInFolder(dir.path(), names);
     EXPECT_EQ(names, (std::vector<std::string>{"HBRConfig.hbr", "copy.hbr", "text", "work.hbr"}));
+}
+
+// A process that is gone (reaped) and one that runs until the object goes.
+struct ChildProcesses {
+    ChildProcesses() {
+        gone = ::fork();
+        if (gone == 0) ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        running = ::fork();
+        if (running == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~ChildProcesses() {
+        ::kill(running, SIGKILL);
+        ::waitpid(running, nullptr, 0);
+    }
+    pid_t gone = -1, running = -1;
+};
+
+// Temporary files left by a killed copy or creation are removed by the next
+// copy or creation in their folder; those of a running process, of another
+// process id space and files of other forms stay. One table row per kind of
+// operation, each in a folder of its own.
+TEST_F(DatabaseCopyTest, TheNextCopyOrCreationRemovesOnlyTheTemporariesOfProcessesThatAreGone) {
+    ChildProcesses children;
+    ASSERT_GT(children.gone, 0);
+    ASSERT_GT(children.running, 0);
+    writeFile(dir.file("plain"), "bytes");
+    struct Case {
+        const char* what;
+        std::function<int(const std::string& target)> run;
+    } cases[] = {
+        {"creation", [](const std::string& t) { return HBRService::createConfigDatabase(t, fixtureConfigModel()).code; }},
+        {"copy", [&](const std::string& t) { return FileHelper::copyFile(dir.file("plain"), t); }},
+        {"database copy", [&](const std::string& t) { return FileHelper::copyDatabaseFile(workPath, t); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = dir.file(std::string(c.what) + "/");
+        const std::string elsewhere = dir.file(std::string(c.what) + "-elsewhere/");
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        const std::string ours = hbr::temporaryPrefix(folder + "x.hbr");
+        const std::string tag = ours.substr(ours.find(".tmp-") + 5, 8);
+        const std::string gone = std::to_string(children.gone);
+        const std::string stale = hbr::temporaryPrefix(folder + "x.hbr", children.gone);
+        const std::vector<std::string> removed = {
+            stale + "AbC123",
+            stale + "AbC123-journal",
+            hbr::temporaryPrefix(folder + "other.VRLP", children.gone) + "zz99ZZ",
+        };
+        const std::vector<std::string> kept = {
+            hbr::temporaryPrefix(folder + "x.hbr", children.running) + "Live01",  // another host writing
+            ours + "Mine01",                                                       // this process
+            folder + "x.hbr.tmp-" + (tag == "ffffffff" ? "eeeeeeee" : "ffffffff") + "-" + gone + "-Other1",
+            folder + "x.hbr.tmp-AbC123",                                           // no process id
+            stale + "AbC12",
+            stale + "AbC1234",
+            stale + "AbC12!",
+            folder + "x.hbr.tmp-" + tag + "-0" + gone + "-AbC123",
+            folder + ".tmp-" + tag + "-" + gone + "-AbC123",                      // no final name
+            stale + "AbC123-wal",
+            hbr::temporaryPrefix(elsewhere + "x.hbr", children.gone) + "AbC123",  // another folder
+        };
+        for (const std::string& f : removed) writeFile(f, "left by a killed process");
+        for (const std::string& f : kept) writeFile(f, "not to be removed");
+        fs::create_directories(stale + "Folder");  // not a regular file
+
+        ASSERT_EQ(c.run(folder + "target.hbr"), 0);
+        EXPECT_TRUE(FileHelper::isFileExists(folder + "target.hbr"));
+        for (const std::string& f : removed) EXPECT_FALSE(fs::exists(f)) << f;
+        for (const std::string& f : kept) EXPECT_EQ(readFile(f), "not to be removed") << f;
+        EXPECT_TRUE(fs::is_directory(stale + "Folder"));
+        std::vector<std::string> expected = {"target.hbr"};  // and what was kept here, nothing more
+        for (const std::string& f : kept)
+            if (f.compare(0, folder.size(), folder) == 0) expected.push_back(f.substr(folder.size()));
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> names;
+        FolderHelper::FilesInFolder(folder, names);
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST_F(FileHelperTest, DiskSpaceFromTheNearestExistingFolder) {

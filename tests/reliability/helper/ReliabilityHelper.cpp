@@ -5,6 +5,12 @@
 //       starts the facade on CONFIG, opens the project FOLDER + FILE and writes
 //       section batches FIRST, FIRST + 1, ... until it is killed; after each
 //       commit returns, the batch number goes to stdout as one line.
+//   reliability_helper create CONFIG FOLDER
+//       creates files until it is killed, in rounds 1, 2, ...: in the folder
+//       FOLDER + round + "/" it starts the facade there (which creates the
+//       project-management file), creates the project "p.VRLP" and the task
+//       "t.vrlt", and copies the project to "p.vrlpBackup". A first line
+//       "started", then one line "ROUND STEP" after each step.
 //   reliability_helper readonly CONFIG PROJECT TASK GOOD_PROJECT
 //       drops root privileges (to nobody) when it has them, then runs the public
 //       operations on a read-only project and task file and on a good project;
@@ -13,6 +19,7 @@
 #include "SectionBatch.h"
 
 #include "D2_SectionDAO.h"
+#include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
 #include "ProjectDAO.h"
@@ -82,6 +89,30 @@ int writeBatches(const std::string& config, const std::string& folder, const std
     return 5;
 }
 
+int createFiles(const std::string& config, const std::string& folder) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    line("started", "-", "");
+    for (int round = 1; std::chrono::steady_clock::now() < deadline; ++round) {
+        const std::string r = std::to_string(round);
+        const std::string sub = folder + r + "/";
+        // The project-management file is made in the working directory.
+        if (FolderHelper::createDirFolder(sub) != 0 || ::chdir(sub.c_str()) != 0) return 3;
+        HarboraNew facade(config);
+        if (HarboraNew::getCurrHBRProjectManageIDM() == nullptr) return 4;
+        line(r, "project-management", "");
+        ResultMsg made = HarboraNew::createNewHBR("M_ProjectData", "p.VRLP", sub, "p");
+        if (made.code != 0) return 5;
+        line(r, "project", "");
+        made = HarboraNew::createNewHBR("TD", "t.vrlt", sub, "t");
+        if (made.code != 0) return 5;
+        line(r, "task", "");
+        if (FileHelper::copyDatabaseFile(sub + "p.VRLP", sub + "p.vrlpBackup") != 0) return 6;
+        line(r, "copy", "");
+    }
+    return 7;
+}
+
 int readOnlyCase(const std::string& config, const std::string& project, const std::string& task,
                  const std::string& good) {
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
@@ -130,7 +161,10 @@ int readOnlyCase(const std::string& config, const std::string& project, const st
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "write" && argc == 6) return writeBatches(argv[2], argv[3], argv[4], std::atoi(argv[5]));
+    if (mode == "create" && argc == 4) return createFiles(argv[2], argv[3]);
     if (mode == "readonly" && argc == 6) return readOnlyCase(argv[2], argv[3], argv[4], argv[5]);
-    std::fprintf(stderr, "usage: %s write CONFIG FOLDER FILE FIRST | readonly CONFIG PROJECT TASK GOOD\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s write CONFIG FOLDER FILE FIRST | create CONFIG FOLDER | readonly CONFIG PROJECT TASK GOOD\n",
+                 argv[0]);
     return 2;
 }
