@@ -1,6 +1,7 @@
 #include "FileHelper.h"
 
 #include "FileSystem.h"
+#include "LockWait.h"
 #include "HBRService.h"
 
 #include <sqlite3.h>
@@ -89,6 +90,7 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
         sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         rc = kCodeIO;
     } else {
+        const hbr::AttachedConnection waitForLocks(src, from);  // of other processes on the source
         sqlite3_exec(dst, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (b == nullptr) {

@@ -3,6 +3,7 @@
 // what the file holds must agree.
 #include "D2_LongPanelDAO.h"
 #include "FacadeFixture.h"
+#include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
 #include "ProjectDAO.h"
@@ -198,22 +199,39 @@ TEST_F(SeveralHostsTest, TwoWritersAndAReaderAgreeWithTheFile) {
     EXPECT_EQ(reliability::integrityCheck(project), "ok");
 }
 
-// Opening a file that another process has locked: within the wait it opens;
-// past it, busy naming the file (never "not ours").
-TEST_F(SeveralHostsTest, OpeningALockedFileWaitsThenReportsBusy) {
+// Opening or copying a file that another process has locked: within the wait
+// it works; past it, busy naming the file (never "not ours").
+TEST_F(SeveralHostsTest, OpeningOrCopyingALockedFileWaitsThenReportsBusy) {
     facade.reset();
+    const std::function<ResultMsg(const std::string&)> open = [this](const std::string&) {
+        HBRService service;
+        HBRSession* session = nullptr;
+        ResultMsg r = service.createSession(project, session);
+        delete session;
+        return r;
+    };
+    const std::function<ResultMsg(const std::string&)> copy = [this](const std::string& to) {
+        const int code = FileHelper::copyDatabaseFile(project, to);
+        return ResultMsg(code, code == 0 ? "" : project);
+    };
     struct Case {
+        const char* what;
+        const std::function<ResultMsg(const std::string&)>& op;
         int holdMs, waitMs, code;
     };
-    for (const Case& c : {Case{300, 5000, kCodeOK}, Case{2000, 100, kCodeBusy}}) {
-        SCOPED_TRACE(c.holdMs);
+    const Case cases[] = {
+        {"open", open, 300, 5000, kCodeOK},
+        {"open", open, 2000, 100, kCodeBusy},
+        {"copy", copy, 300, 5000, kCodeOK},
+        {"copy", copy, 2000, 100, kCodeBusy},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.holdMs));
         BusyWait wait(c.waitMs);
         Host holder({"hold", project, "write", std::to_string(c.holdMs)}, dir.path());
         ASSERT_TRUE(holder.expect("held"));
-        HBRService service;
-        HBRSession* session = nullptr;
-        const ResultMsg r = service.createSession(project, session);
-        delete session;
+        const ResultMsg r = c.op(dir.file("copy" + std::to_string(++n) + ".VRLP"));
         EXPECT_EQ(r.code, c.code) << r.msg;
         if (c.code != kCodeOK) {
             EXPECT_NE(r.msg.find(project), std::string::npos) << r.msg;
