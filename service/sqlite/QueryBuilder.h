@@ -45,8 +45,12 @@ public:
 
     // A condition value: 'quoted text' or a decimal number.
     static bool parseValue(const std::string& text, BoundValue& out);
-    // A value written into a column of the given type (see addITableData).
-    static ResultMsg columnValue(const ColumnSchema& column, const std::string& text, BoundValue& out);
+    // A value written into a column of the given type (see addITableData);
+    // a refusal names the table and the column.
+    static ResultMsg columnValue(const TableSchema& table, const ColumnSchema& column, const std::string& text,
+                                 BoundValue& out);
+    // A real written into a REAL column: as it is, NaN as kStoredNaN.
+    static void realValue(double value, BoundValue& out);
 };
 
 }  // namespace hbr
