@@ -5,6 +5,32 @@
 
 #include <chrono>
 
+namespace {
+
+// Appends `text` with its control characters escaped (see setLogFile).
+void appendEscaped(std::string& out, const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    size_t plain = 0;  // start of the bytes not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7f) continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+        }
+    }
+    out.append(text, plain, std::string::npos);
+}
+
+}  // namespace
+
 LogManager::LogManager() : path_("./HBRService.log") {}
 
 LogManager::~LogManager() {
@@ -63,11 +89,14 @@ void LogManager::write(const LogLine& line) {
         }
     }
     if (file_ == nullptr) return;
-    // The time stamp (StringHelper::currTimeStr(0)) changes once a second.
+    // The time stamp (StringHelper::currTimeStr(0)) changes once a second,
+    // and so the buffer is written out at least once a second while lines come.
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    bool flushNow = line.kind != LogLine::Message;
     if (now != stampSecond_) {
         stamp_ = hbr::localTimeText(now, 0);
         stampSecond_ = now;
+        flushNow = true;
     }
     std::string& out = line_;
     out.assign(stamp_);
@@ -75,18 +104,19 @@ void LogManager::write(const LogLine& line) {
         case LogLine::Message: out += " [MSG] "; break;
         case LogLine::Error:
             out += " [ERROR] ";
-            out += line.location;
+            appendEscaped(out, line.location);
             out += " | ";
             break;
         case LogLine::Step:
             out += " [STEP ";
             out += StringHelper::int2String(line.code);
             out += "] ";
-            out += line.location;
+            appendEscaped(out, line.location);
             out += " | ";
             break;
     }
-    out += line.text;
+    appendEscaped(out, line.text);
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), file_);
+    if (flushNow) std::fflush(file_);
 }
