@@ -63,8 +63,9 @@
 // (SQLite stores -0.0 as 0.0). NaN, which SQLite cannot store as a real, is
 // kept as the text "nan" in its column (SQLite keeps a text that is not a
 // number as text): a row shows it as "nan", which is what doubleTostring
-// writes for NaN and what stringTodouble reads as NaN, and a row view reads
-// it as a real (kind kColReal, real() NaN).
+// writes for NaN and what stringTodouble reads as NaN. A row view shows it
+// as it is stored (kind kColText, text "nan"), as any text in a REAL column;
+// a mapper reads it, as such texts, through stringTodouble.
 //
 // Transactions: a session begins a transaction (BEGIN IMMEDIATE) at its first
 // write and keeps it until commit/rollback; its reads see its pending writes.
@@ -236,9 +237,9 @@ public:
     // Slot of the column named exactly `name`; -1 when the row has none (its
     // value reads as the empty text, as getColumnValue answers).
     int slotOf(const std::string& name) const;
-    // What the slot holds: kColInteger, kColReal (also the NaN of a REAL
-    // column, see "Reals" at the top), kColText (a text, or the bytes of a
-    // blob), or 0 when it reads as the empty text (NULL, and every value of a
+    // What the slot holds: kColInteger, kColReal, kColText (a text, or the
+    // bytes of a blob; also the NaN of a REAL column, see "Reals" at the
+    // top), or 0 when it reads as the empty text (NULL, and every value of a
     // BLOB column, which a row leaves empty).
     int kind(int slot) const;
     long long integer(int slot) const;

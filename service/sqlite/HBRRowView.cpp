@@ -1,27 +1,14 @@
 #include "HBRService.h"
 
-#include "DoubleText.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 
 #include <sqlite3.h>
 
-#include <cstring>
-#include <limits>
-
 namespace {
 // A BLOB column's value reads as the empty text in a row (the blob calls read it).
 bool blobSlot(const hbr::TableSchema& table, int slot) {
     return slot > 0 && table.columns[static_cast<size_t>(slot - 1)].type == kColBlob;
-}
-
-// The slot is of a REAL column and holds the text that stands for NaN there.
-bool storedNaN(const hbr::TableSchema& table, const hbr::Statement& st, int slot) {
-    if (slot <= 0 || table.columns[static_cast<size_t>(slot - 1)].type != kColReal) return false;
-    sqlite3_stmt* s = st.get();
-    if (sqlite3_column_type(s, slot) != SQLITE_TEXT || sqlite3_column_bytes(s, slot) != hbr::kStoredNaNSize)
-        return false;
-    return std::memcmp(sqlite3_column_blob(s, slot), hbr::kStoredNaN, hbr::kStoredNaNSize) == 0;
 }
 }  // namespace
 
@@ -39,16 +26,13 @@ int HBRRowView::kind(int slot) const {
         case SQLITE_INTEGER: return kColInteger;
         case SQLITE_FLOAT: return kColReal;
         case SQLITE_NULL: return 0;
-        default: return storedNaN(table_, st_, slot) ? kColReal : kColText;
+        default: return kColText;
     }
 }
 
 long long HBRRowView::integer(int slot) const { return st_.columnInt(slot); }
 
-double HBRRowView::real(int slot) const {
-    if (storedNaN(table_, st_, slot)) return std::numeric_limits<double>::quiet_NaN();
-    return sqlite3_column_double(st_.get(), slot);
-}
+double HBRRowView::real(int slot) const { return sqlite3_column_double(st_.get(), slot); }
 
 void HBRRowView::text(int slot, std::string& out) const {
     if (blobSlot(table_, slot))

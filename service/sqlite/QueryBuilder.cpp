@@ -1,6 +1,5 @@
 #include "QueryBuilder.h"
 
-#include "DoubleText.h"
 #include "StringHelper.h"
 
 #include <charconv>
@@ -160,16 +159,6 @@ void QueryBuilder::bind(Statement& st, const std::vector<BoundValue>& values, in
             case BoundValue::Blob: st.bindBlob(i, v.s.data(), v.s.size()); break;
         }
         ++i;
-    }
-}
-
-void QueryBuilder::realValue(double value, BoundValue& out) {
-    if (std::isnan(value)) {
-        out.kind = BoundValue::Text;
-        out.s.assign(kStoredNaN, kStoredNaNSize);
-    } else {
-        out.kind = BoundValue::Real;
-        out.d = value;
     }
 }
 

@@ -12,9 +12,11 @@
 //              table; ties are broken by ascending id. No clause: id order.
 #pragma once
 
+#include "DoubleText.h"
 #include "HBRTypes.h"
 #include "SessionEngine.h"
 
+#include <cmath>
 #include <list>
 #include <string>
 #include <vector>
@@ -50,7 +52,15 @@ public:
     static ResultMsg columnValue(const TableSchema& table, const ColumnSchema& column, const std::string& text,
                                  BoundValue& out);
     // A real written into a REAL column: as it is, NaN as kStoredNaN.
-    static void realValue(double value, BoundValue& out);
+    static void realValue(double value, BoundValue& out) {
+        if (std::isnan(value)) {
+            out.kind = BoundValue::Text;
+            out.s.assign(kStoredNaN, kStoredNaNSize);
+        } else {
+            out.kind = BoundValue::Real;
+            out.d = value;
+        }
+    }
 };
 
 }  // namespace hbr

@@ -46,7 +46,10 @@ TEST_F(LogManagerTest, ControlCharactersInTextsAndLocationsAreEscapedInTheFile) 
         {"\x01\x1b[31m\x1f\x7f", "\\x01\\x1b[31m\\x1f\\x7f"},
         {"C:\\ship\\n", "C:\\ship\\n"},
         {"\xE8\x88\xB9\xE4\xBD\x93 \xff\x80", "\xE8\x88\xB9\xE4\xBD\x93 \xff\x80"},
-        {" plain ", " plain "},
+        {"01234567\n", "01234567\\n"},
+        {"0123456789abcdef\x7f", "0123456789abcdef\\x7f"},
+        {"\xE8\x88\xB9\xE4\xBD\x93\xE5\x89\x96\xE9\x9D\xA2\x1f", "\xE8\x88\xB9\xE4\xBD\x93\xE5\x89\x96\xE9\x9D\xA2\\x1f"},
+        {" plain, and longer than eight ", " plain, and longer than eight "},
         {"", ""},
     };
     LogManager log;

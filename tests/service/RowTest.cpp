@@ -278,23 +278,25 @@ HBRRowValues typedReal(const std::string& table, const std::string& column, doub
 TEST_F(RowTest, NonFiniteAndExtremeRealsStoreAndReadAlikeOnBothPaths) {
     // Each real into a REAL column four ways (the text of an ITableData slot
     // and a typed value, by insert and by update), read back through the row
-    // texts and through row views.
+    // texts and through row views (which show NaN as the text it is stored
+    // as; a mapper reads that text as NaN).
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
         double value;
         std::string stored;  // what the file holds
         const char* text;    // what a row shows
+        int kind;            // what a row view says the slot holds
     };
     const std::vector<Case> cases = {
-        {"NaN", nan, "text nan", "nan"},
-        {"NaN of negative sign", -nan, "text nan", "nan"},
-        {"infinity", HUGE_VAL, storedReal(HUGE_VAL), "inf"},
-        {"negative infinity", -HUGE_VAL, storedReal(-HUGE_VAL), "-inf"},
-        {"negative zero (SQLite keeps no sign of a zero)", -0.0, storedReal(0.0), "0"},
-        {"smallest denormal", 5e-324, storedReal(5e-324), "5e-324"},
-        {"largest", DBL_MAX, storedReal(DBL_MAX), "1.7976931348623157e+308"},
-        {"ordinary", 1234.5625, storedReal(1234.5625), "1234.5625"},
+        {"NaN", nan, "text nan", "nan", kColText},
+        {"NaN of negative sign", -nan, "text nan", "nan", kColText},
+        {"infinity", HUGE_VAL, storedReal(HUGE_VAL), "inf", kColReal},
+        {"negative infinity", -HUGE_VAL, storedReal(-HUGE_VAL), "-inf", kColReal},
+        {"negative zero (SQLite keeps no sign of a zero)", -0.0, storedReal(0.0), "0", kColReal},
+        {"smallest denormal", 5e-324, storedReal(5e-324), "5e-324", kColReal},
+        {"largest", DBL_MAX, storedReal(DBL_MAX), "1.7976931348623157e+308", kColReal},
+        {"ordinary", 1234.5625, storedReal(1234.5625), "1234.5625", kColReal},
     };
     const std::string table = "T_FxItem_1", column = "CWeight_1";
     for (const Case& c : cases) {
@@ -325,8 +327,10 @@ TEST_F(RowTest, NonFiniteAndExtremeRealsStoreAndReadAlikeOnBothPaths) {
         EXPECT_EQ(rows, 4);
         ASSERT_EQ(work->idm->forEachRowView(table, {}, nullptr, [&](const HBRRowView& view) {
             const int slot = view.slotOf(column);
-            EXPECT_EQ(view.kind(slot), kColReal);
-            EXPECT_TRUE(sameReal(view.real(slot), c.value)) << view.real(slot);
+            EXPECT_EQ(view.kind(slot), c.kind);
+            if (c.kind == kColReal) {
+                EXPECT_EQ(view.real(slot), c.value);
+            }
             std::string text;
             view.text(slot, text);
             EXPECT_EQ(text, c.text);
