@@ -59,6 +59,14 @@
 // code (1-4); integers decimal, reals as StringHelper::doubleTostring, texts
 // byte for byte; a BLOB column's value is left empty (use the blob calls).
 //
+// Reals: a REAL column keeps infinities and every finite real as a real
+// (SQLite stores -0.0 as 0.0). NaN, which SQLite cannot store as a real, is
+// kept as the text "nan" in its column (SQLite keeps a text that is not a
+// number as text): a row shows it as "nan", which is what doubleTostring
+// writes for NaN and what stringTodouble reads as NaN. A row view shows it
+// as it is stored (kind kColText, text "nan"), as any text in a REAL column;
+// a mapper reads it, as such texts, through stringTodouble.
+//
 // Transactions: a session begins a transaction (BEGIN IMMEDIATE) at its first
 // write and keeps it until commit/rollback; its reads see its pending writes.
 //
@@ -270,8 +278,9 @@ public:
     // value reads as the empty text, as getColumnValue answers).
     int slotOf(const std::string& name) const;
     // What the slot holds: kColInteger, kColReal, kColText (a text, or the
-    // bytes of a blob), or 0 when it reads as the empty text (NULL, and every
-    // value of a BLOB column, which a row leaves empty).
+    // bytes of a blob; also the NaN of a REAL column, see "Reals" at the
+    // top), or 0 when it reads as the empty text (NULL, and every value of a
+    // BLOB column, which a row leaves empty).
     int kind(int slot) const;
     long long integer(int slot) const;
     double real(int slot) const;
@@ -327,8 +336,13 @@ public:
     // Inserts the row's filled slots (colCount of them; -1 counts as 0) into
     // row.tableName, uncommitted. Each name must be a column of the table (a
     // slot "id" is ignored, a name twice is refused); values are converted by
-    // the column's declared type, not by colTypes: "" is 0 / 0.0, a text that
-    // is not a number for a numeric column is refused. `flag` is not used.
+    // the column's declared type, not by colTypes: "" is 0 / 0.0; a number is
+    // the whole text, with at most one sign ("+-5" is none); refused, with a
+    // message naming the table and the column and nothing written: a text
+    // that is not a number for a numeric column, and for an integer column a
+    // number that is not a whole finite one ("1.5", "inf", "nan"). A REAL
+    // column takes "inf", "-inf" and "nan" (see "Reals" at the top). `flag`
+    // is not used.
     // The row is read, never kept or changed (a reference spares copying
     // its 160 texts on every write).
     ResultMsg addITableData(const ITableData& row, int flag);

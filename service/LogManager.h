@@ -17,6 +17,7 @@ struct LogLine {
 class LogManager {
 public:
     LogManager();
+    // Closes the file, which writes out what the buffer holds.
     ~LogManager();
 
     void appendMsg(std::string text);
@@ -25,12 +26,28 @@ public:
     void appendError(int code, std::string location, std::string text);
 
     // Log file path; default "./HBRService.log" in the working directory.
-    // The file is opened lazily and written through a buffer (no sync per line).
+    // The file is opened lazily and written through a buffer (no sync to disk).
+    // The buffer goes to the file with every line of appendError (both
+    // forms), with the first line written in each new second of the clock,
+    // on flush() and when the file is closed (setLogFile, the destructor; the
+    // process's logger is never destroyed, and the C library writes out its
+    // buffer when the process exits). A process that is killed loses at most
+    // the lines of the last second in which it wrote any, and none up to its
+    // last appendError line. There is no timer (the library starts no
+    // threads): lines written just before the process falls silent stay in
+    // the buffer until the next line, flush() or the exit.
+    //
+    // In the file, the location and the text of a line have their control
+    // characters escaped, so that no text can end a line or forge one:
+    // newline "\n", carriage return "\r", tab "\t", every other byte below
+    // 0x20 and 0x7f "\xNN" (two lowercase hex digits). Other bytes, UTF-8
+    // ones included, and the backslash itself are written as they are.
     void setLogFile(std::string path);
     std::string getLogFile() const;
     void flush();
 
-    // Tests: every line is also appended here while set (null to stop).
+    // Tests: every line is also appended here while set (null to stop), with
+    // its location and text as given (not escaped).
     void setMemorySink(std::vector<LogLine>* sink);
 
 private:

@@ -64,8 +64,8 @@ ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowC
     if (!table) return r;
     return collectSlots(
         *table, row.colCount < 0 ? 0 : row.colCount, [&row](int i) -> const std::string& { return row.colNames[i]; },
-        [&row](int i, const hbr::ColumnSchema& column, BoundValue& out) {
-            return QueryBuilder::columnValue(column, row.colValues[i], out);
+        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
+            return QueryBuilder::columnValue(*table, column, row.colValues[i], out);
         },
         out);
 }
@@ -79,14 +79,13 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
     return collectSlots(
         *table, static_cast<int>(row.values.size()),
         [&row](int i) -> const std::string& { return *row.values[static_cast<size_t>(i)].name; },
-        [&row](int i, const hbr::ColumnSchema& column, BoundValue& out) {
+        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
             const HBRColumnValue& v = row.values[static_cast<size_t>(i)];
             if (v.kind == column.type && v.kind == kColInteger) {
                 out.kind = BoundValue::Int;
                 out.i = v.integer;
             } else if (v.kind == column.type && v.kind == kColReal) {
-                out.kind = BoundValue::Real;
-                out.d = v.real;
+                QueryBuilder::realValue(v.real, out);
             } else if (v.kind == column.type && v.kind == kColText) {
                 out.kind = BoundValue::Text;
                 out.s = *v.text;
@@ -94,7 +93,7 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
                 const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
                                          : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
                                                                : *v.text;
-                return QueryBuilder::columnValue(column, text, out);
+                return QueryBuilder::columnValue(*table, column, text, out);
             }
             return ResultMsg();
         },

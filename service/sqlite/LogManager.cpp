@@ -4,6 +4,49 @@
 #include "TimeText.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Whether one of the eight bytes of `w` is below 0x20 or is 0x7f; bytes from
+// 0x80 up are not. The word-at-a-time tests "a byte below n" and "a zero
+// byte", the second on `w` with its 0x7f bytes turned to zero.
+bool hasControl(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    const std::uint64_t del = w ^ (kOnes * 0x7f);
+    return ((((w - kOnes * 0x20) & ~w) | ((del - kOnes) & ~del)) & kHighs) != 0;
+}
+
+// Appends `text` with its control characters escaped (see setLogFile).
+// Texts without any are scanned eight bytes at a time and copied whole.
+void appendEscaped(std::string& out, const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    size_t first = 0;  // bytes before it need no escape
+    for (std::uint64_t w; first + 8 <= text.size(); first += 8) {
+        std::memcpy(&w, text.data() + first, 8);
+        if (hasControl(w)) break;
+    }
+    size_t plain = 0;  // start of the bytes not yet appended
+    for (size_t i = first; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7f) continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+        }
+    }
+    out.append(text, plain, std::string::npos);
+}
+
+}  // namespace
 
 LogManager::LogManager() : path_("./HBRService.log") {}
 
@@ -63,11 +106,14 @@ void LogManager::write(const LogLine& line) {
         }
     }
     if (file_ == nullptr) return;
-    // The time stamp (StringHelper::currTimeStr(0)) changes once a second.
+    // The time stamp (StringHelper::currTimeStr(0)) changes once a second,
+    // and so the buffer is written out at least once a second while lines come.
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    bool flushNow = line.kind != LogLine::Message;
     if (now != stampSecond_) {
         stamp_ = hbr::localTimeText(now, 0);
         stampSecond_ = now;
+        flushNow = true;
     }
     std::string& out = line_;
     out.assign(stamp_);
@@ -75,18 +121,19 @@ void LogManager::write(const LogLine& line) {
         case LogLine::Message: out += " [MSG] "; break;
         case LogLine::Error:
             out += " [ERROR] ";
-            out += line.location;
+            appendEscaped(out, line.location);
             out += " | ";
             break;
         case LogLine::Step:
             out += " [STEP ";
             out += StringHelper::int2String(line.code);
             out += "] ";
-            out += line.location;
+            appendEscaped(out, line.location);
             out += " | ";
             break;
     }
-    out += line.text;
+    appendEscaped(out, line.text);
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), file_);
+    if (flushNow) std::fflush(file_);
 }

@@ -3,6 +3,7 @@
 #include "StringHelper.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace hbr {
 
@@ -13,13 +14,17 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The whole text is one number (an optional leading '+' allowed).
+// The whole text is one number (an optional leading '+' allowed, but not a
+// second sign after it: "+-5" is no number).
 template <typename Number>
 bool fullNumber(const std::string& s, Number& v) {
     if (s.empty()) return false;
     const char* b = s.data();
     const char* e = b + s.size();
-    if (*b == '+') ++b;
+    if (*b == '+') {
+        ++b;
+        if (b != e && *b == '-') return false;
+    }
     auto r = std::from_chars(b, e, v);
     return r.ec == std::errc() && r.ptr == e;
 }
@@ -157,7 +162,11 @@ void QueryBuilder::bind(Statement& st, const std::vector<BoundValue>& values, in
     }
 }
 
-ResultMsg QueryBuilder::columnValue(const ColumnSchema& column, const std::string& text, BoundValue& out) {
+ResultMsg QueryBuilder::columnValue(const TableSchema& table, const ColumnSchema& column, const std::string& text,
+                                    BoundValue& out) {
+    auto refused = [&](const char* what) {
+        return ResultMsg(kCodeRefused, std::string(what) + " column " + column.name + " of " + table.name + ": " + text);
+    };
     switch (column.type) {
         case kColInteger:
             if (text.empty()) {
@@ -166,17 +175,22 @@ ResultMsg QueryBuilder::columnValue(const ColumnSchema& column, const std::strin
             } else if (fullNumber(text, out.i)) {
                 out.kind = BoundValue::Int;
             } else if (fullNumber(text, out.d)) {
+                // A whole real ("2.0", "1e3") goes in as it is: SQLite stores
+                // it as an integer where it fits. A fraction or an infinity
+                // would stay a real in the integer column, and NaN is none.
+                if (!std::isfinite(out.d) || std::trunc(out.d) != out.d)
+                    return refused("not an integer for integer");
                 out.kind = BoundValue::Real;
             } else {
-                return ResultMsg(kCodeRefused, "not a number for integer column " + column.name + ": " + text);
+                return refused("not a number for integer");
             }
             return ResultMsg();
-        case kColReal:
-            out.kind = BoundValue::Real;
-            out.d = 0.0;
-            if (!text.empty() && !fullNumber(text, out.d))
-                return ResultMsg(kCodeRefused, "not a number for real column " + column.name + ": " + text);
+        case kColReal: {
+            double d = 0.0;
+            if (!text.empty() && !fullNumber(text, d)) return refused("not a number for real");
+            realValue(d, out);
             return ResultMsg();
+        }
         case kColText:
             out.kind = BoundValue::Text;
             out.s = text;

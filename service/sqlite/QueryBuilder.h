@@ -12,9 +12,11 @@
 //              table; ties are broken by ascending id. No clause: id order.
 #pragma once
 
+#include "DoubleText.h"
 #include "HBRTypes.h"
 #include "SessionEngine.h"
 
+#include <cmath>
 #include <list>
 #include <string>
 #include <vector>
@@ -45,8 +47,20 @@ public:
 
     // A condition value: 'quoted text' or a decimal number.
     static bool parseValue(const std::string& text, BoundValue& out);
-    // A value written into a column of the given type (see addITableData).
-    static ResultMsg columnValue(const ColumnSchema& column, const std::string& text, BoundValue& out);
+    // A value written into a column of the given type (see addITableData);
+    // a refusal names the table and the column.
+    static ResultMsg columnValue(const TableSchema& table, const ColumnSchema& column, const std::string& text,
+                                 BoundValue& out);
+    // A real written into a REAL column: as it is, NaN as kStoredNaN.
+    static void realValue(double value, BoundValue& out) {
+        if (std::isnan(value)) {
+            out.kind = BoundValue::Text;
+            out.s.assign(kStoredNaN, kStoredNaNSize);
+        } else {
+            out.kind = BoundValue::Real;
+            out.d = value;
+        }
+    }
 };
 
 }  // namespace hbr

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -131,6 +133,8 @@ TEST_F(RowViewTest, FindersBuildTheObjectsThatTheRowTextsGive) {
         "(0, 1e-320, '甲板', 'name', -1, 0.1, 1e-7, 0.30000000000000004)",
         "(9223372036854775807, 'inf', '0.5', '-0', '0x10', '1e5', 'inf', 1e308)",
         "(' -3', ' 2.5e1 ', 'x', 'y', '', '', '', '')",
+        "(1, 'nan', 'nan', 'nan', 'nan', 'nan', 'nan', 'nan')",
+        "(1, 'NaN', '-nan', 'NAN', '', '', '', '')",
     };
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -198,10 +202,20 @@ TEST_F(RowViewTest, SavesStoreWhatTheRowTextsStore) {
         double ratio;
         std::string label;
     };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Values> cases = {{INT_MIN, -0.0, std::string("\xE7\x94\xB2\0x", 5)},
                                        {INT_MAX, 1e-320, ""},
                                        {0, 0.1 + 0.2, "O'Brien"},
-                                       {-1, HUGE_VAL, " trailing  "}};
+                                       {-1, HUGE_VAL, " trailing  "},
+                                       {2, nan, "not a number"},
+                                       {3, -nan, "not a number either"}};
+    auto idIs = [](int id) {
+        IQueryCondition c;
+        c.column = "id";
+        c.op = " = ";
+        c.value = std::to_string(id);
+        return c;
+    };
     InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
     for (const Values& v : cases) {
         FixtureItemDAO item;
@@ -220,16 +234,28 @@ TEST_F(RowViewTest, SavesStoreWhatTheRowTextsStore) {
         const int byTexts = std::stoi(r.msg);
         EXPECT_EQ(storedRow(workPath, item.ID), storedRow(workPath, byTexts)) << v.count;
 
+        // Both rows read back, through a row view and through the row's texts,
+        // as the real that was saved (NaN as NaN, -0.0 as 0.0).
+        for (int id : {item.ID, byTexts}) {
+            FixtureItemDAO* viewed = nullptr;
+            ASSERT_EQ(FixtureItemDAO::FindByID(id, viewed).code, 0);
+            ASSERT_NE(viewed, nullptr);
+            std::unique_ptr<FixtureItemDAO> owned(viewed);
+            std::list<ITableData> rows;
+            ASSERT_EQ(idm->getITableData("T_FixtureItem_5", {idIs(id)}, rows, nullptr).code, 0);
+            ASSERT_EQ(rows.size(), 1u);
+            std::unique_ptr<DAO> byText(FixtureItemMapper().toObject(rows.front()));
+            const double back = dynamic_cast<FixtureItemDAO&>(*byText).ratio;
+            EXPECT_EQ(bitsOf(viewed->ratio), bitsOf(back)) << v.count;
+            EXPECT_TRUE(std::isnan(v.ratio) ? std::isnan(back) : back == v.ratio) << v.count << ": " << back;
+        }
+
         // And an update of each.
         item.ratio = -v.ratio;
         item.label += "+";
         ASSERT_EQ(item.save(0).code, 0);
         FixtureItemMapper().toTableData(row, &item);
-        IQueryCondition byId;
-        byId.column = "id";
-        byId.op = " = ";
-        byId.value = std::to_string(byTexts);
-        ASSERT_EQ(idm->updateITableData(row, {byId}).code, 0);
+        ASSERT_EQ(idm->updateITableData(row, {idIs(byTexts)}).code, 0);
         ASSERT_EQ(idm->getPSession()->commit().code, 0);
         EXPECT_EQ(storedRow(workPath, item.ID), storedRow(workPath, byTexts)) << v.count;
     }

@@ -251,6 +251,28 @@ TEST_P(SectionBatchTest, AFailedInsertInTheMiddleIsReportedAndStoresNoneOfTheBat
     EXPECT_EQ(0, committedCount(c.table));
 }
 
+TEST_P(SectionBatchTest, AMemberThatIsNaNIsStoredWithTheRestOfTheBatch) {
+    const AdderCase& c = GetParam();
+    std::string real;
+    for (const ColumnInfo& column : RecordRegistry::find(c.className)->columns)
+        if (column.type == kColReal) {
+            real = column.name;
+            break;
+        }
+    if (real.empty()) GTEST_SKIP() << c.className << " has no real column";
+    const Records batch = {newRecord(), newRecord({{real, "nan"}}), newRecord()};
+    DAO* nan = *std::next(batch.begin());
+
+    ResultMsg res = c.add(section, batch, 0);
+    EXPECT_EQ(0, res.code) << res.msg;
+    for (DAO* r : batch) EXPECT_LT(0, r->ID);
+    EXPECT_EQ(3, committedCount(c.table));
+    EXPECT_EQ(1, committedCount(c.table, "\"" + real + "\" = 'nan'"));
+    expectOwnRows(batch);
+    EXPECT_EQ("nan", qemtest::columnOf(*nan, real));
+    EXPECT_FALSE(workPending());
+}
+
 TEST_P(SectionBatchTest, ANullOrRepeatedRecordIsRefusedBeforeAnyIsTouched) {
     const AdderCase& c = GetParam();
     DAO* r = newRecord();

@@ -1,10 +1,14 @@
 // Hostile texts in text columns and finder values: stored and read back byte
-// for byte, and never able to change what a query selects or deletes.
+// for byte, and never able to change what a query selects or deletes; in
+// paths and names, never able to forge a line of the log.
 #include "RecordTestSupport.h"
 #include "ReliabilitySupport.h"
 
 #include "D2_LongPanelDAO.h"
 #include "DAOFinder.h"
+#include "HBRService.h"
+#include "LogManager.h"
+#include "ProjectDAO.h"
 #include "PathRules.h"
 #include "ProjectOpenedDAO.h"
 #include "Record.h"
@@ -203,4 +207,34 @@ TEST_F(HostileTextTest, FolderPathsMatchAndDeleteOnlyTheirOwnRecord) {
         ASSERT_EQ(ProjectOpenedDAO::FindAll(rest.items), 0);
         EXPECT_EQ(rest.items.size(), --left);
     }
+}
+
+TEST_F(HostileTextTest, LineBreaksInPathsAndNamesCannotForgeALogLine) {
+    const std::string forged = "\n2024-01-01 00:00:00 [ERROR] Forged::line() | ";
+    const std::string logFile = dir.file("hostile.log");
+    LogManager* log = HBRService::GetLogger();
+    log->setLogFile(logFile);
+    // A project in a folder whose name holds the forged line, opened (a
+    // message with its path), and a work file that is not there (an error
+    // line with its path).
+    ProjectDAO project;
+    project.name = "hull" + forged + "name";
+    project.folderPath = dir.file("hull" + forged + "folder/");
+    project.projectFileName = "hull.VRLP";
+    ResultMsg created = project.create();
+    EXPECT_EQ(created.code, 0) << created.msg;
+    ResultMsg opened = project.open();
+    EXPECT_EQ(opened.code, 0) << opened.msg;
+    EXPECT_NE(HarboraNew::setCurrentWorkDB(dir.file("missing" + forged + "file.VRLP"), 1).code, 0);
+    log->flush();
+    log->setLogFile("./HBRService.log");
+
+    int escaped = 0;
+    for (const std::string& line : qemtest::logLinesOf(logFile)) {
+        EXPECT_TRUE(line.rfind(" [MSG] ", 0) == 0 || line.rfind(" [ERROR] ", 0) == 0 || line.rfind(" [STEP ", 0) == 0)
+            << line;
+        EXPECT_EQ(line.find(forged), std::string::npos) << line;
+        escaped += line.find("\\n2024-01-01 00:00:00 [ERROR] Forged::line() | ") != std::string::npos;
+    }
+    EXPECT_GE(escaped, 2);
 }

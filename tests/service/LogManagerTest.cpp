@@ -20,19 +20,60 @@ TEST_F(LogManagerTest, WritesTimeStampedLinesToItsFileLazily) {
     log.appendError("Place::op() ", "went wrong");
     log.appendError(0, "Place::step()", "fine");
     log.flush();
-    std::string text = readFile(dir.file("service.log"));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    ASSERT_EQ(lines.size(), 3u) << text;
-    EXPECT_EQ(lines[0].substr(19), " [MSG] \xE5\xBC\x80\xE5\xA7\x8B message ");
-    EXPECT_EQ(lines[1].substr(19), " [ERROR] Place::op()  | went wrong");
-    EXPECT_EQ(lines[2].substr(19), " [STEP 0] Place::step() | fine");
+    std::vector<std::string> lines = logLinesOf(dir.file("service.log"));
+    ASSERT_EQ(lines.size(), 3u) << readFile(dir.file("service.log"));
+    EXPECT_EQ(lines[0], " [MSG] \xE5\xBC\x80\xE5\xA7\x8B message ");
+    EXPECT_EQ(lines[1], " [ERROR] Place::op()  | went wrong");
+    EXPECT_EQ(lines[2], " [STEP 0] Place::step() | fine");
 
     log.setLogFile(dir.file("no/folder/x.log"));  // cannot open: lines are dropped, nothing fails
     log.appendMsg("lost");
     log.flush();
+}
+
+TEST_F(LogManagerTest, ControlCharactersInTextsAndLocationsAreEscapedInTheFile) {
+    // Each text as a message, and as the location and the text of an error
+    // and a step line: one line in the file each, the text escaped; the
+    // memory sink keeps it as given.
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"name\n2024-01-01 00:00:00 [ERROR] forged | line", "name\\n2024-01-01 00:00:00 [ERROR] forged | line"},
+        {"cr\rlf\ntab\t", "cr\\rlf\\ntab\\t"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x01\x1b[31m\x1f\x7f", "\\x01\\x1b[31m\\x1f\\x7f"},
+        {"C:\\ship\\n", "C:\\ship\\n"},
+        {"\xE8\x88\xB9\xE4\xBD\x93 \xff\x80", "\xE8\x88\xB9\xE4\xBD\x93 \xff\x80"},
+        {"01234567\n", "01234567\\n"},
+        {"0123456789abcdef\x7f", "0123456789abcdef\\x7f"},
+        {"\xE8\x88\xB9\xE4\xBD\x93\xE5\x89\x96\xE9\x9D\xA2\x1f", "\xE8\x88\xB9\xE4\xBD\x93\xE5\x89\x96\xE9\x9D\xA2\\x1f"},
+        {" plain, and longer than eight ", " plain, and longer than eight "},
+        {"", ""},
+    };
+    LogManager log;
+    log.setLogFile(dir.file("escaped.log"));
+    std::vector<LogLine> sink;
+    log.setMemorySink(&sink);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        log.appendMsg(c.text);
+        log.appendError(c.text, c.text);
+        log.appendError(3, c.text, c.text);
+        expected.push_back(" [MSG] " + c.written);
+        expected.push_back(" [ERROR] " + c.written + " | " + c.written);
+        expected.push_back(" [STEP 3] " + c.written + " | " + c.written);
+    }
+    log.flush();
+    EXPECT_EQ(logLinesOf(dir.file("escaped.log")), expected);
+
+    ASSERT_EQ(sink.size(), 3 * std::size(cases));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(sink[3 * k].text, cases[k].text);
+        EXPECT_EQ(sink[3 * k + 1].location, cases[k].text);
+        EXPECT_EQ(sink[3 * k + 2].text, cases[k].text);
+    }
 }
 
 TEST_F(LogManagerTest, TheMemorySinkGetsEveryKindOfLine) {

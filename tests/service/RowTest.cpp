@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <set>
 
 using namespace qemtest;
@@ -179,6 +180,7 @@ TEST_F(RowTest, TypedValuesStoreWhatTheirTextsStore) {
         std::string text;
     };
     const double inf = HUGE_VAL;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
         {"T_FxItem_1", "CCount_1", kColInteger, -42, 0, ""},
         {"T_FxItem_1", "CCount_1", kColInteger, LLONG_MIN, 0, ""},
@@ -187,6 +189,7 @@ TEST_F(RowTest, TypedValuesStoreWhatTheirTextsStore) {
         {"T_FxItem_1", "CCount_1", kColReal, 0, 1e20, ""},
         {"T_FxItem_1", "CCount_1", kColReal, 0, -0.0, ""},
         {"T_FxItem_1", "CCount_1", kColReal, 0, inf, ""},
+        {"T_FxItem_1", "CCount_1", kColReal, 0, nan, ""},
         {"T_FxItem_1", "CCount_1", kColText, 0, 0, "12"},
         {"T_FxItem_1", "CCount_1", kColText, 0, 0, " 7"},
         {"T_FxItem_1", "CCount_1", kColText, 0, 0, "abc"},
@@ -196,10 +199,14 @@ TEST_F(RowTest, TypedValuesStoreWhatTheirTextsStore) {
         {"T_FxItem_1", "CWeight_1", kColReal, 0, -0.0, ""},
         {"T_FxItem_1", "CWeight_1", kColReal, 0, 1e-320, ""},
         {"T_FxItem_1", "CWeight_1", kColReal, 0, -inf, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, nan, ""},
+        {"T_FxItem_1", "CWeight_1", kColReal, 0, -nan, ""},
+        {"T_FxItem_1", "CWeight_1", kColText, 0, 0, "NaN"},
         {"T_FxItem_1", "CWeight_1", kColText, 0, 0, "1.5"},
         {"T_FxItem_1", "CWeight_1", kColText, 0, 0, "x"},
         {"T_FxItem_1", "CName_1", kColInteger, -3, 0, ""},
         {"T_FxItem_1", "CName_1", kColReal, 0, 1e22, ""},
+        {"T_FxItem_1", "CName_1", kColReal, 0, nan, ""},
         {"T_FxItem_1", "CName_1", kColText, 0, 0, std::string("\xE7\x94\xB2\0x", 5)},
         {"T_FxBlob_4", "CDoubleData_4", kColInteger, 1, 0, ""},
         {"T_FxItem_1", "CNoSuch_1", kColInteger, 1, 0, ""},
@@ -244,6 +251,177 @@ TEST_F(RowTest, TypedValuesStoreWhatTheirTextsStore) {
         EXPECT_EQ(work->idm->updateRowValues(typed, {cond("id", " = ", std::to_string(c2))}).code, 0) << what;
         ASSERT_EQ(work->session->commit().code, 0);
         EXPECT_EQ(storedValue(workPath, c.table, c.column, c2), storedValue(workPath, c.table, c.column, c1)) << what;
+    }
+}
+
+// The stored value "real <bits>" of a real, as storedValue gives it.
+std::string storedReal(double d) {
+    unsigned long long bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return "real " + std::to_string(bits);
+}
+
+bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+// A typed row of one real; `column` must outlive it.
+HBRRowValues typedReal(const std::string& table, const std::string& column, double value) {
+    HBRRowValues row;
+    row.tableName = table;
+    HBRColumnValue v;
+    v.name = &column;
+    v.kind = kColReal;
+    v.real = value;
+    row.values = {v};
+    return row;
+}
+
+TEST_F(RowTest, NonFiniteAndExtremeRealsStoreAndReadAlikeOnBothPaths) {
+    // Each real into a REAL column four ways (the text of an ITableData slot
+    // and a typed value, by insert and by update), read back through the row
+    // texts and through row views (which show NaN as the text it is stored
+    // as; a mapper reads that text as NaN).
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double value;
+        std::string stored;  // what the file holds
+        const char* text;    // what a row shows
+        int kind;            // what a row view says the slot holds
+    };
+    const std::vector<Case> cases = {
+        {"NaN", nan, "text nan", "nan", kColText},
+        {"NaN of negative sign", -nan, "text nan", "nan", kColText},
+        {"infinity", HUGE_VAL, storedReal(HUGE_VAL), "inf", kColReal},
+        {"negative infinity", -HUGE_VAL, storedReal(-HUGE_VAL), "-inf", kColReal},
+        {"negative zero (SQLite keeps no sign of a zero)", -0.0, storedReal(0.0), "0", kColReal},
+        {"smallest denormal", 5e-324, storedReal(5e-324), "5e-324", kColReal},
+        {"largest", DBL_MAX, storedReal(DBL_MAX), "1.7976931348623157e+308", kColReal},
+        {"ordinary", 1234.5625, storedReal(1234.5625), "1234.5625", kColReal},
+    };
+    const std::string table = "T_FxItem_1", column = "CWeight_1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(work->idm->deleteITableDataAll(table).code, 0);
+        const ITableData texts = makeRow(table, {{column, kColReal, StringHelper::doubleTostring(c.value)}});
+        const HBRRowValues typed = typedReal(table, column, c.value);
+
+        const ResultMsg byText = work->idm->addITableData(texts, 1);
+        const ResultMsg byValue = work->idm->addRowValues(typed);
+        ASSERT_EQ(byText.code, 0) << byText.msg;
+        ASSERT_EQ(byValue.code, 0) << byValue.msg;
+        const ResultMsg blank1 = work->idm->addITableData(makeRow(table, {}), 1);
+        const ResultMsg blank2 = work->idm->addITableData(makeRow(table, {}), 1);
+        ASSERT_EQ(work->idm->updateITableData(texts, {cond("id", " = ", blank1.msg)}).code, 0);
+        ASSERT_EQ(work->idm->updateRowValues(typed, {cond("id", " = ", blank2.msg)}).code, 0);
+        ASSERT_EQ(work->session->commit().code, 0);
+        for (const ResultMsg* id : {&byText, &byValue, &blank1, &blank2})
+            EXPECT_EQ(storedValue(workPath, table, column, std::stoi(id->msg)), c.stored) << "row " << id->msg;
+
+        int rows = 0;
+        for (const ITableData& row : all(table)) {
+            const std::string text = getColumnValue(row, column);
+            EXPECT_EQ(text, c.text);
+            EXPECT_TRUE(sameReal(StringHelper::stringTodouble(text), c.value)) << text;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 4);
+        ASSERT_EQ(work->idm->forEachRowView(table, {}, nullptr, [&](const HBRRowView& view) {
+            const int slot = view.slotOf(column);
+            EXPECT_EQ(view.kind(slot), c.kind);
+            if (c.kind == kColReal) {
+                EXPECT_EQ(view.real(slot), c.value);
+            }
+            std::string text;
+            view.text(slot, text);
+            EXPECT_EQ(text, c.text);
+        }).code, 0);
+    }
+}
+
+TEST_F(RowTest, NumbersThatTheColumnCannotHoldAreRefusedAndWriteNothing) {
+    // A value written as a text into a numeric column, by insert and by
+    // update: refused with a message naming the table, the column and the
+    // value, or stored as the column holds it.
+    const std::string table = "T_FxItem_1";
+    struct Case {
+        const char* column;
+        std::string text;
+        std::string stored;  // "" when refused
+    };
+    const std::vector<Case> cases = {
+        {"CCount_1", "1.5", ""},
+        {"CCount_1", "-0.25", ""},
+        {"CCount_1", "1e-3", ""},
+        {"CCount_1", "nan", ""},
+        {"CCount_1", "inf", ""},
+        {"CCount_1", "-inf", ""},
+        {"CCount_1", "1e400", ""},
+        {"CCount_1", "+-5", ""},
+        {"CCount_1", "++5", ""},
+        {"CCount_1", "+", ""},
+        {"CWeight_1", "+-5", ""},
+        {"CWeight_1", "+-inf", ""},
+        {"CWeight_1", "+-nan", ""},
+        {"CWeight_1", "--5", ""},
+        {"CCount_1", "", "integer 0"},
+        {"CCount_1", "+5", "integer 5"},
+        {"CCount_1", "-5", "integer -5"},
+        {"CCount_1", "2.0", "integer 2"},
+        {"CCount_1", "-3e2", "integer -300"},
+        {"CCount_1", "-0.0", "integer 0"},
+        {"CWeight_1", "", storedReal(0.0)},
+        {"CWeight_1", "+1.5", storedReal(1.5)},
+        {"CWeight_1", "-5", storedReal(-5.0)},
+        {"CWeight_1", "+inf", storedReal(HUGE_VAL)},
+        {"CWeight_1", "-infinity", storedReal(-HUGE_VAL)},
+        {"CWeight_1", "NaN", "text nan"},
+        {"CWeight_1", "-nan", "text nan"},
+    };
+    // A stored row to update, and an insert left pending: a refused write
+    // changes neither.
+    ASSERT_EQ(work->idm->addITableData(makeRow(table, {{"CCount_1", 1, "7"}, {"CWeight_1", 3, "0.5"}}), 1).code, 0);
+    ASSERT_EQ(work->session->commit().msg, "1");
+    ASSERT_EQ(work->idm->addITableData(makeRow(table, {{"CName_1", 2, "pending"}}), 1).code, 0);
+    const std::string before = dumpTable(*work->idm, table);
+    for (const Case& c : cases) {
+        if (!c.stored.empty()) continue;
+        const std::string what = std::string(c.column) + " <- '" + c.text + "'";
+        const ITableData row = makeRow(table, {{c.column, kColText, c.text}});
+        for (const ResultMsg& r : {work->idm->addITableData(row, 1),
+                                   work->idm->updateITableData(row, {cond("id", " = ", "1")})}) {
+            EXPECT_EQ(r.code, kCodeRefused) << what << ": " << r.msg;
+            EXPECT_NE(r.msg.find(c.column + std::string(" of ") + table + ": " + c.text), std::string::npos)
+                << r.msg;
+        }
+        EXPECT_TRUE(work->session->hasPendingWrites()) << what;
+        EXPECT_EQ(dumpTable(*work->idm, table), before) << what;
+    }
+    // Typed reals for the integer column go the way of their texts.
+    const std::string column = "CCount_1";
+    for (double value : {1.5, -0.25, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        const HBRRowValues typed = typedReal(table, column, value);
+        const std::string what = "typed " + StringHelper::doubleTostring(value);
+        for (const ResultMsg& r : {work->idm->addRowValues(typed), work->idm->updateRowValues(typed, {})}) {
+            EXPECT_EQ(r.code, kCodeRefused) << what << ": " << r.msg;
+            EXPECT_NE(r.msg.find("CCount_1 of " + table), std::string::npos) << r.msg;
+        }
+    }
+    EXPECT_EQ(dumpTable(*work->idm, table), before);
+    ASSERT_EQ(work->session->commit().msg, "2");
+    EXPECT_EQ(storedValue(workPath, table, "CName_1", 2), "text pending");
+
+    int next = 3;
+    for (const Case& c : cases) {
+        if (c.stored.empty()) continue;
+        const std::string what = std::string(c.column) + " <- '" + c.text + "'";
+        const ITableData row = makeRow(table, {{c.column, kColText, c.text}});
+        const ResultMsg added = work->idm->addITableData(row, 1);
+        const ResultMsg updated = work->idm->updateITableData(row, {cond("id", " = ", "1")});
+        ASSERT_EQ(added.code, 0) << what << ": " << added.msg;
+        ASSERT_EQ(updated.code, 0) << what << ": " << updated.msg;
+        ASSERT_EQ(work->session->commit().code, 0);
+        EXPECT_EQ(storedValue(workPath, table, c.column, next++), c.stored) << what;
+        EXPECT_EQ(storedValue(workPath, table, c.column, 1), c.stored) << what;
     }
 }
 

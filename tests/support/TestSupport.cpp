@@ -71,4 +71,15 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+std::vector<std::string> logLinesOf(const std::string& path) {
+    const std::string text = readFile(path);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(nl - start >= 19 ? text.substr(start + 19, nl - start - 19)
+                                         : "(no time stamp) " + text.substr(start, nl - start));
+    if (start != text.size()) lines.push_back("(unfinished) " + text.substr(start));
+    return lines;
+}
+
 }  // namespace qemtest

@@ -49,5 +49,8 @@ protected:
 // Writes `bytes` to a file (for bad-file tests).
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
+// The lines of a log file, each without its time stamp (19 characters); a
+// last line without its end of line comes marked "(unfinished) ".
+std::vector<std::string> logLinesOf(const std::string& path);
 
 }  // namespace qemtest

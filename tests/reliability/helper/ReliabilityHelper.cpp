@@ -16,12 +16,17 @@
 //       operations on a read-only project and task file and on a good project;
 //       one line per operation on stdout: name TAB code TAB message. A first
 //       line "SKIP TAB reason" means the case cannot be made here.
+//   reliability_helper log FILE CASE
+//       points the process's logger at FILE and writes the lines of CASE
+//       (see logLines), then "logged" to stdout; for CASE "exit" it then
+//       returns from main, for the others it waits to be killed.
 #include "SectionBatch.h"
 
 #include "D2_SectionDAO.h"
 #include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "LogManager.h"
 #include "ProjectDAO.h"
 #include "TaskDAO.h"
 
@@ -33,8 +38,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <ctime>
 #include <grp.h>
 #include <string>
+#include <thread>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -156,6 +163,36 @@ int readOnlyCase(const std::string& config, const std::string& project, const st
     return 0;
 }
 
+// Two messages, then the line of `kind`: "error" an error line, "step" a
+// step line, "second" a message in the next second of the clock, "exit" a
+// message before a normal exit.
+int logLines(const std::string& file, const std::string& kind) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    LogManager* log = HBRService::GetLogger();
+    log->setLogFile(file);
+    log->appendMsg("before 1");
+    log->appendMsg("before 2");
+    if (kind == "error") {
+        log->appendError("LogHelper::error()", "the error line");
+    } else if (kind == "step") {
+        log->appendError(7, "LogHelper::step()", "the step line");
+    } else if (kind == "second") {
+        // The second as the logger's time stamp reads it.
+        auto second = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+        const std::time_t start = second();
+        while (second() == start) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        log->appendMsg("in the next second");
+    } else if (kind == "exit") {
+        log->appendMsg("the last line");
+    } else {
+        return 2;
+    }
+    line("logged", "0", kind);
+    if (kind == "exit") return 0;
+    std::this_thread::sleep_for(std::chrono::minutes(2));
+    return 5;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,8 +200,10 @@ int main(int argc, char** argv) {
     if (mode == "write" && argc == 6) return writeBatches(argv[2], argv[3], argv[4], std::atoi(argv[5]));
     if (mode == "create" && argc == 4) return createFiles(argv[2], argv[3]);
     if (mode == "readonly" && argc == 6) return readOnlyCase(argv[2], argv[3], argv[4], argv[5]);
+    if (mode == "log" && argc == 4) return logLines(argv[2], argv[3]);
     std::fprintf(stderr,
-                 "usage: %s write CONFIG FOLDER FILE FIRST | create CONFIG FOLDER | readonly CONFIG PROJECT TASK GOOD\n",
+                 "usage: %s write CONFIG FOLDER FILE FIRST | create CONFIG FOLDER | readonly CONFIG PROJECT TASK GOOD"
+                 " | log FILE CASE\n",
                  argv[0]);
     return 2;
 }
