@@ -9,9 +9,11 @@
 #include "TypedRowMapper.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,8 +33,12 @@ long long saveClock() {
         .count();
 }
 
-// Clock ticks as decimal text.
-std::string ticks(long long t) { return std::to_string(t); }
+// Clock ticks as decimal text, in a buffer of the caller's.
+struct Ticks {
+    char text[24];
+    std::string_view view;
+    explicit Ticks(long long t) : view(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, t).ptr - text)) {}
+};
 
 std::list<IQueryCondition> idCondition(int id) {
     IQueryCondition c;
@@ -77,26 +83,33 @@ bool keyMatchesColumn(const std::string& key, const std::string& column) {
 // Either way the service stores the same values.
 class SavedRow {
 public:
-    SavedRow(Mapper& mapper, DAO& record) : typed_(dynamic_cast<TypedRowMapper*>(&mapper)) {
-        if (typed_ != nullptr) {
-            typed_->toRowValues(values_, &record);
+    SavedRow(Mapper& mapper, DAO& record) {
+        if (TypedRowMapper* typed = mapper.typed()) {
+            values_ = typed->rowValues(&record);
         } else {
             texts_.emplace();
             mapper.toTableData(*texts_, &record);
         }
     }
     ResultMsg insert(InstanceDataManager& idm) const {
-        return typed_ != nullptr ? idm.addRowValues(values_) : idm.addITableData(*texts_, 1);
+        return values_ != nullptr ? idm.addRowValues(*values_) : idm.addITableData(*texts_, 1);
     }
     ResultMsg update(InstanceDataManager& idm, const std::list<IQueryCondition>& conds) const {
-        return typed_ != nullptr ? idm.updateRowValues(values_, conds) : idm.updateITableData(*texts_, conds);
+        return values_ != nullptr ? idm.updateRowValues(*values_, conds) : idm.updateITableData(*texts_, conds);
     }
 
 private:
-    TypedRowMapper* typed_;
-    HBRRowValues values_;
+    const HBRRowValues* values_ = nullptr;  // kept by the mapper
     std::optional<ITableData> texts_;
 };
+
+// The mapper of one operation on `record`: its class's shared one, else a
+// new one that `owned` deletes.
+Mapper* mapperOf(DAO& record, std::unique_ptr<Mapper>& owned) {
+    if (Mapper* shared = record.sharedMapper()) return shared;
+    owned.reset(record.createMapper());
+    return owned.get();
+}
 
 // Insert half of DAO::save: the row is new (ID < 1).
 ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const SavedRow& row,
@@ -160,18 +173,20 @@ InstanceDataManager* DAO::getIDM() { return nullptr; }
 
 std::string DAO::GetDAOClassName() { return "DAO"; }
 
+Mapper* DAO::sharedMapper() { return nullptr; }
+
 ResultMsg DAO::save(int noCommit) {
     const long long t1 = saveClock();
-    std::unique_ptr<Mapper> mapper(createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapper);
-    const std::string table = mapper->tableName;
-    const std::string runEnd = "RUN_END:" + table + "::save()";
-    logger()->appendMsg("RUN:" + table + "::save()");
+    std::unique_ptr<Mapper> owned;
+    Mapper* mapper = mapperOf(*this, owned);
+    if (mapper == nullptr) return ResultMsg(1, kNoMapper);
+    const std::string& table = mapper->tableName;
+    logger()->appendMsgParts({"RUN:", table, "::save()"});
 
     InstanceDataManager* idm = getIDM();
     if (sessionOf(idm) == nullptr) {
         ResultMsg missing = noDatabase(daoType, table + "DAO::save()");
-        logger()->appendMsg(runEnd);
+        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
         return missing;
     }
 
@@ -179,27 +194,24 @@ ResultMsg DAO::save(int noCommit) {
 
     if (ID < 1) {
         ResultMsg result = insertRow(*this, *idm, row, table, noCommit);
-        mapper.reset();
         const long long t2 = saveClock();
-        logger()->appendMsg("time200=:" + ticks(t2));
-        logger()->appendMsg("time1=:" + ticks(t1));
-        logger()->appendMsg(">------------Insert 用时 time200 - time1: " + ticks(t2 - t1));
-        logger()->appendMsg(runEnd);
+        logger()->appendMsgParts({"time200=:", Ticks(t2).view});
+        logger()->appendMsgParts({"time1=:", Ticks(t1).view});
+        logger()->appendMsgParts({">------------Insert 用时 time200 - time1: ", Ticks(t2 - t1).view});
+        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
         return result;
     }
 
     const std::list<IQueryCondition> conds = idCondition(ID);
     if (!rowExists(*idm, table, conds)) {
         logger()->appendError(table + "DAO::save()", kNotStored);
-        mapper.reset();
-        logger()->appendMsg(runEnd);
+        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
         return ResultMsg(1, kNotStored);
     }
     ResultMsg result = updateRow(*idm, row, conds, table, noCommit);
-    mapper.reset();
     const long long t2 = saveClock();
-    logger()->appendMsg(">------------Update 用时: " + ticks(t2 - t1));
-    logger()->appendMsg(runEnd);
+    logger()->appendMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
+    logger()->appendMsgParts({"RUN_END:", table, "::save()"});
     return result;
 }
 

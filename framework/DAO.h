@@ -31,6 +31,10 @@ public:
     virtual ResultMsg delself(int noCommit);
     virtual ResultMsg delAll(int noCommit);
     virtual Mapper* createMapper();             // new mapper (caller deletes) or null
+    // A mapper of this object's class kept for the process (not to be
+    // deleted), or null: then operations make one with createMapper. Record
+    // classes keep one, so that a save makes none.
+    virtual Mapper* sharedMapper();
     virtual InstanceDataManager* getIDM();      // manager of the class's database or null
     virtual ResultMsg toMapData(std::map<std::string, std::string>& data);
     virtual ResultMsg transfromMapData(std::map<std::string, std::string>& data, DAO*& out);

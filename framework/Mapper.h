@@ -6,12 +6,15 @@
 #include <string>
 
 class DAO;
+class TypedRowMapper;
 
 class Mapper {
 public:
     std::string tableName;
 
     virtual ~Mapper() = default;
+    // The same mapper as a TypedRowMapper, when it is one (else null).
+    virtual TypedRowMapper* typed() { return nullptr; }
     // Fills `row` from `object`: 1 when object is null (row untouched), else 0.
     virtual int toTableData(ITableData& row, DAO* object) = 0;
     // A new object built from `row`; the caller owns it.

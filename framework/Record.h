@@ -31,6 +31,7 @@
 #include <cmath>
 #include <list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // Column description without the member: what the builder and tests need.
@@ -209,12 +210,20 @@ public:
         if (object == nullptr) return 1;
         const T& o = static_cast<const T&>(*object);
         const auto& cols = T::schema().columns;
-        out.tableName = this->tableName;
-        out.values.clear();
-        out.values.reserve(cols.size());
-        for (const auto& c : cols) out.values.push_back(c.value(o));
+        if (out.tableName != this->tableName) out.tableName = this->tableName;
+        out.values.resize(cols.size());
+        for (size_t k = 0; k < cols.size(); ++k) out.values[k] = cols[k].value(o);
         return 0;
     }
+
+    const HBRRowValues* rowValues(DAO* object) final {
+        if (object == nullptr) return nullptr;
+        if (row_.tableName.empty()) row_.tableName = this->tableName;
+        toRowValues(row_, object);
+        return &row_;
+    }
+
+    TypedRowMapper* typed() final { return this; }
 
     // The same object from a row view: "id" and each column from the slot
     // that getColumnValue would find for its name in that row.
@@ -241,6 +250,7 @@ private:
         return kId;
     }
 
+    HBRRowValues row_;               // of rowValues(), reused
     unsigned long long layout_ = 0;  // the row layout that the slots belong to
     int idSlot_ = -1;
     std::vector<int> slots_;
@@ -253,6 +263,7 @@ public:                                                           \
     static DAO* createObject();                                   \
     static const RecordSchema<Class>& schema();                   \
     Mapper* createMapper() override;                              \
+    Mapper* sharedMapper() override;                              \
     std::string GetDAOClassName() override;
 
 // A record with FindAll into a list and no FindByID.
@@ -275,6 +286,11 @@ public:                                                           \
 #define QEM_COLUMNS_IMPL(Class, MapperClass, Table, Blobs, ...)                          \
     DAO* Class::createObject() { return new Class(); }                                   \
     Mapper* Class::createMapper() { return new MapperClass(); }                          \
+    Mapper* Class::sharedMapper() {                                                      \
+        if (typeid(*this) != typeid(Class)) return nullptr; /* a subclass: its own */    \
+        static MapperClass shared;                                                       \
+        return &shared;                                                                  \
+    }                                                                                    \
     std::string Class::GetDAOClassName() { return schema().info.className; }             \
     const RecordSchema<Class>& Class::schema() {                                         \
         auto col = [](const char* n, auto m) { return RecordColumn<Class>(n, m); };      \

@@ -20,4 +20,8 @@ public:
     // Fills `out` from `object`: 1 when object is null (out untouched), else
     // 0. The values point into the object, valid while it lives unchanged.
     virtual int toRowValues(HBRRowValues& out, DAO* object) = 0;
+    // toRowValues into a row that the mapper keeps (and reuses on the next
+    // call): valid until then, and while the object lives unchanged. Null
+    // when `object` is null.
+    virtual const HBRRowValues* rowValues(DAO* object) = 0;
 };

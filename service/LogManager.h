@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LogLine {
@@ -21,6 +23,9 @@ public:
     ~LogManager();
 
     void appendMsg(std::string text);
+    // The message line of the pieces joined, written straight into the line
+    // (no text made of them first): appendMsgParts({"RUN:", table, "::save()"}).
+    void appendMsgParts(std::initializer_list<std::string_view> parts);
     void appendError(std::string location, std::string text);
     // Step line: written after a service call with that call's code, 0 included.
     void appendError(int code, std::string location, std::string text);
@@ -52,6 +57,8 @@ public:
 
 private:
     void write(const LogLine& line);
+    bool beginLine(LogLine::Kind kind, int code, std::string_view location);
+    void endLine();
 
     std::string path_;
     std::FILE* file_ = nullptr;
@@ -59,5 +66,6 @@ private:
     std::vector<LogLine>* sink_ = nullptr;
     std::time_t stampSecond_ = -1;  // the second that stamp_ shows
     std::string stamp_;
-    std::string line_;              // reused for every line written
+    std::string line_;        // reused for every line written
+    bool flushLine_ = false;  // the line in line_ goes to the file at once
 };

@@ -3,6 +3,7 @@
 #include "StringHelper.h"
 #include "TimeText.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +21,7 @@ bool hasControl(std::uint64_t w) {
 
 // Appends `text` with its control characters escaped (see setLogFile).
 // Texts without any are scanned eight bytes at a time and copied whole.
-void appendEscaped(std::string& out, const std::string& text) {
+void appendEscaped(std::string& out, std::string_view text) {
     static const char kHex[] = "0123456789abcdef";
     size_t first = 0;  // bytes before it need no escape
     for (std::uint64_t w; first + 8 <= text.size(); first += 8) {
@@ -93,10 +94,29 @@ void LogManager::flush() {
 
 void LogManager::setMemorySink(std::vector<LogLine>* sink) { sink_ = sink; }
 
-// One line per entry: "YYYY-MM-DD HH:MM:SS [MSG] text",
-// "... [ERROR] location | text", "... [STEP code] location | text".
+void LogManager::appendMsgParts(std::initializer_list<std::string_view> parts) {
+    if (sink_ != nullptr) {
+        LogLine l;
+        for (std::string_view p : parts) l.text.append(p);
+        sink_->push_back(std::move(l));
+    }
+    if (!beginLine(LogLine::Message, 0, {})) return;
+    for (std::string_view p : parts) appendEscaped(line_, p);
+    endLine();
+}
+
 void LogManager::write(const LogLine& line) {
     if (sink_ != nullptr) sink_->push_back(line);
+    if (!beginLine(line.kind, line.code, line.location)) return;
+    appendEscaped(line_, line.text);
+    endLine();
+}
+
+// One line per entry: "YYYY-MM-DD HH:MM:SS [MSG] text",
+// "... [ERROR] location | text", "... [STEP code] location | text". The line
+// is made in line_: its head here, its text by the caller, its end in
+// endLine(). False when there is no file to write to.
+bool LogManager::beginLine(LogLine::Kind kind, int code, std::string_view location) {
     if (file_ == nullptr && !openFailed_) {
         file_ = std::fopen(path_.c_str(), "ae");
         if (file_ == nullptr) {
@@ -105,35 +125,41 @@ void LogManager::write(const LogLine& line) {
             std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
         }
     }
-    if (file_ == nullptr) return;
+    if (file_ == nullptr) return false;
     // The time stamp (StringHelper::currTimeStr(0)) changes once a second,
     // and so the buffer is written out at least once a second while lines come.
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    bool flushNow = line.kind != LogLine::Message;
+    flushLine_ = kind != LogLine::Message;
     if (now != stampSecond_) {
         stamp_ = hbr::localTimeText(now, 0);
         stampSecond_ = now;
-        flushNow = true;
+        flushLine_ = true;
     }
     std::string& out = line_;
     out.assign(stamp_);
-    switch (line.kind) {
+    switch (kind) {
         case LogLine::Message: out += " [MSG] "; break;
         case LogLine::Error:
             out += " [ERROR] ";
-            appendEscaped(out, line.location);
+            appendEscaped(out, location);
             out += " | ";
             break;
-        case LogLine::Step:
+        case LogLine::Step: {
             out += " [STEP ";
-            out += StringHelper::int2String(line.code);
+            char digits[16];
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr);
             out += "] ";
-            appendEscaped(out, line.location);
+            appendEscaped(out, location);
             out += " | ";
             break;
+        }
     }
-    appendEscaped(out, line.text);
-    out += '\n';
-    std::fwrite(out.data(), 1, out.size(), file_);
-    if (flushNow) std::fflush(file_);
+    return true;
+}
+
+void LogManager::endLine() {
+    line_ += '\n';
+    // One thread writes the logger (see the header), so stdio's lock is not needed.
+    fwrite_unlocked(line_.data(), 1, line_.size(), file_);
+    if (flushLine_) std::fflush(file_);
 }
