@@ -19,17 +19,35 @@ bool hasControl(std::uint64_t w) {
     return ((((w - kOnes * 0x20) & ~w) | ((del - kOnes) & ~del)) & kHighs) != 0;
 }
 
-// Appends `text` with its control characters escaped (see setLogFile).
-// Texts without any are scanned eight bytes at a time and copied whole.
+// Whether `text` holds no control character: eight bytes at a time (the
+// last word overlapping the one before), short texts byte by byte.
+bool plainText(std::string_view text) {
+    if (text.size() < 8) {
+        for (char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c == 0x7f) return false;
+        }
+        return true;
+    }
+    std::uint64_t w;
+    for (size_t i = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&w, text.data() + i, 8);
+        if (hasControl(w)) return false;
+    }
+    std::memcpy(&w, text.data() + text.size() - 8, 8);
+    return !hasControl(w);
+}
+
+// Appends `text` with its control characters escaped (see setLogFile). A
+// text without any, the usual case, is copied whole.
 void appendEscaped(std::string& out, std::string_view text) {
     static const char kHex[] = "0123456789abcdef";
-    size_t first = 0;  // bytes before it need no escape
-    for (std::uint64_t w; first + 8 <= text.size(); first += 8) {
-        std::memcpy(&w, text.data() + first, 8);
-        if (hasControl(w)) break;
+    if (plainText(text)) {
+        out.append(text);
+        return;
     }
     size_t plain = 0;  // start of the bytes not yet appended
-    for (size_t i = first; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != 0x7f) continue;
         out.append(text, plain, i - plain);
@@ -44,7 +62,7 @@ void appendEscaped(std::string& out, std::string_view text) {
                 out += kHex[c & 0xf];
         }
     }
-    out.append(text, plain, std::string::npos);
+    out.append(text.substr(plain));
 }
 
 }  // namespace
