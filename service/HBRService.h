@@ -83,18 +83,24 @@ class Statement;
 struct TableSchema;
 }
 
-// Service result codes.
+// Service result codes. A failure of SQLite itself gets the code of its kind
+// (the result codes named in brackets, with their extended codes):
 enum HBRCode {
     kCodeOK = 0,
     kCodeNotFound = 2,      // file, table, column, row or model not found
-    kCodeNotOurs = 3,       // not a SQLite file, or a SQLite file without identity
-    kCodeRefused = 4,       // invalid argument / query refused by validation
+    kCodeNotOurs = 3,       // not a SQLite file, or a SQLite file without identity;
+                            // a file SQLite finds damaged [NOTADB, CORRUPT]
+    kCodeRefused = 4,       // invalid argument / query refused by validation; a value
+                            // the file refuses [CONSTRAINT] or over SQLite's length
+                            // limit for one text or blob [TOOBIG]
     kCodeExists = 5,        // exclusive create over an existing file
     kCodeBusy = 6,          // another session holds a pending write on the file
+                            // [BUSY, LOCKED]
     kCodeSQLite = 7,        // any other SQLite failure
-    kCodeReadOnly = 8,      // write on a read-only session or file
-    kCodeIO = 9,            // file-system failure (copy, delete, create)
-    kCodeNoSpace = 10,      // not enough free disk space (DiskHelper)
+    kCodeReadOnly = 8,      // write on a read-only session or file [READONLY]
+    kCodeIO = 9,            // file-system failure (copy, delete, create) [IOERR, CANTOPEN]
+    kCodeNoSpace = 10,      // not enough free disk space (DiskHelper) or room in the
+                            // file [FULL]
 };
 
 // Column type codes of the meta model. 1-3 as in ITableData; 4 a BLOB column.

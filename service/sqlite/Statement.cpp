@@ -108,18 +108,26 @@ std::string quoteIdent(const std::string& name) {
     return q;
 }
 
+int serviceCode(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return kCodeBusy;
+        case SQLITE_READONLY: return kCodeReadOnly;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return kCodeNotOurs;
+        case SQLITE_CONSTRAINT:
+        case SQLITE_TOOBIG: return kCodeRefused;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: return kCodeIO;
+        case SQLITE_FULL: return kCodeNoSpace;
+        default: return kCodeSQLite;
+    }
+}
+
 ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context) {
-    int primary = rc & 0xff;
-    int code = kCodeSQLite;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        code = kCodeBusy;
-    else if (primary == SQLITE_READONLY)
-        code = kCodeReadOnly;
-    else if (primary == SQLITE_NOTADB)
-        code = kCodeNotOurs;
     std::string text = context + ": ";
     text += (db != nullptr && sqlite3_errcode(db) == rc) ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return ResultMsg(code, text);
+    return ResultMsg(serviceCode(rc), text);
 }
 
 }  // namespace hbr

@@ -55,8 +55,16 @@ int execSql(sqlite3* db, const std::string& sql);
 // "name" with embedded double quotes doubled: safe as an SQL identifier.
 std::string quoteIdent(const std::string& name);
 
-// Maps a SQLite failure to a service result: busy and locked give kCodeBusy,
-// read-only kCodeReadOnly, not-a-database kCodeNotOurs, the rest kCodeSQLite.
+// The service code of a failed SQLite call's result (primary or extended),
+// the service's one mapping (see HBRCode): busy and locked kCodeBusy,
+// read-only kCodeReadOnly, not a database and corrupt kCodeNotOurs,
+// constraint and too big kCodeRefused, I/O errors and cannot-open kCodeIO,
+// full kCodeNoSpace, anything else kCodeSQLite (also a success code where
+// the caller needed another: never 0).
+int serviceCode(int rc);
+
+// A SQLite failure as a service result: serviceCode(rc) and the context with
+// SQLite's message.
 ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context);
 
 }  // namespace hbr
