@@ -226,7 +226,9 @@ protected:
 // One row of a selection as the file holds it, for readers that convert the
 // values themselves instead of reading the texts of an ITableData. Slots are
 // those of the row that getITableData makes: 0 is "id", then the table's
-// columns in table order. Valid only inside the call that hands it out.
+// columns in table order; any other slot (slotOf's -1 included) reads as the
+// empty text: kind 0, integer 0, real 0.0, text "". Valid only inside the
+// call that hands it out.
 class HBRRowView {
 public:
     // The layout the row is read with; every row of one selection has the

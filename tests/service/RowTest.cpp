@@ -17,19 +17,13 @@ using namespace qemtest;
 
 namespace {
 
-class RowTest : public ServiceFixtureTest {
+class RowTest : public WorkFileTest {
 protected:
-    void SetUp() override {
-        ServiceFixtureTest::SetUp();
-        work = std::make_unique<OpenFile>(service, workPath);
-        ASSERT_TRUE(*work) << work->result.msg;
-    }
     std::list<ITableData> all(const std::string& table) {
         std::list<ITableData> rows;
         EXPECT_EQ(work->idm->getITableData(table, {}, rows, nullptr).code, 0);
         return rows;
     }
-    std::unique_ptr<OpenFile> work;
 };
 
 TEST_F(RowTest, RowsCarryIdThenEveryColumnInTableOrder) {
@@ -400,6 +394,29 @@ TEST_F(RowTest, BlobsOfDoublesRoundTrip) {
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CIntData_4", 1, data, count).code, kCodeRefused);
+}
+
+// Slots outside the row (slotOf's -1, beyond the table's last column) read
+// as the empty text and touch nothing beyond the row.
+TEST_F(RowTest, RowViewSlotsOutsideTheRowReadEmpty) {
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxBlob_4", {{"CIntData_4", 1, "5"}}), 1).code, 0);
+    int rows = 0;
+    ResultMsg r = work->idm->forEachRowView("T_FxBlob_4", {}, nullptr, [&](const HBRRowView& view) {
+        ++rows;
+        EXPECT_EQ(view.slotOf("CNope_4"), -1);
+        EXPECT_EQ(view.integer(1), 5);
+        for (int slot : {-1, -2, INT_MIN, 4, 5, 6, 7, 8, 9, 10, 11, 80, INT_MAX}) {
+            SCOPED_TRACE(slot);
+            std::string text = "not cleared";
+            view.text(slot, text);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(view.kind(slot), 0);
+            EXPECT_EQ(view.integer(slot), 0);
+            EXPECT_EQ(view.real(slot), 0.0);
+        }
+    });
+    EXPECT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(rows, 1);
 }
 
 TEST(SharedTypesTest, GetColumnValueComparesAllSlotsExactly) {
