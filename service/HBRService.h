@@ -296,7 +296,9 @@ public:
     // row.tableName, uncommitted. Each name must be a column of the table (a
     // slot "id" is ignored, a name twice is refused); values are converted by
     // the column's declared type, not by colTypes: "" is 0 / 0.0, a text that
-    // is not a number for a numeric column is refused. `flag` is not used.
+    // is not a number for a numeric column is refused. A text longer than
+    // SQLite's length limit for one value is refused (kCodeRefused), nothing
+    // written. `flag` is not used.
     // The row is read, never kept or changed (a reference spares copying
     // its 160 texts on every write).
     ResultMsg addITableData(const ITableData& row, int flag);
@@ -339,10 +341,12 @@ public:
 
     // Blobs of BLOB columns declared in the table. Counts are numbers of
     // doubles, stored as their raw bytes. The update refuses null data with a
-    // positive count, a negative count and a count whose size overflows; count
-    // 0 stores an empty blob. The read hands out a buffer from std::malloc
-    // (caller frees with std::free), or null with count 0 (no blob stored, or
-    // a failure). An id not stored: kCodeNotFound.
+    // positive count, a negative count, a count whose size overflows and a
+    // blob longer than SQLite's length limit for one value (kCodeRefused, the
+    // stored blob stays as it was); count 0 stores an empty blob. The read
+    // hands out a buffer from std::malloc (caller frees with std::free), or
+    // null with count 0 (no blob stored, or a failure). An id not stored:
+    // kCodeNotFound.
     ResultMsg updateIBlobTableData(std::string table, std::string column, double* data,
                                    int count, int id);
     ResultMsg getIBlobTableData(std::string table, std::string column, int id,

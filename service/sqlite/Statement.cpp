@@ -9,13 +9,16 @@
 namespace hbr {
 
 Statement::Statement(Statement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), owned_(other.owned_) {}
+    : stmt_(std::exchange(other.stmt_, nullptr)),
+      owned_(other.owned_),
+      bindFailure_(std::exchange(other.bindFailure_, SQLITE_OK)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         release();
         stmt_ = std::exchange(other.stmt_, nullptr);
         owned_ = other.owned_;
+        bindFailure_ = std::exchange(other.bindFailure_, SQLITE_OK);
     }
     return *this;
 }
@@ -29,24 +32,25 @@ void Statement::release() {
         sqlite3_clear_bindings(stmt_);
     }
     stmt_ = nullptr;
+    bindFailure_ = SQLITE_OK;
 }
 
-void Statement::bindInt(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+void Statement::bindInt(int index, long long value) { noteBind(sqlite3_bind_int64(stmt_, index, value)); }
 
-void Statement::bindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void Statement::bindDouble(int index, double value) { noteBind(sqlite3_bind_double(stmt_, index, value)); }
 
 void Statement::bindText(int index, const std::string& value) {
-    sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    noteBind(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Statement::bindBlob(int index, const void* data, size_t bytes) {
     if (bytes == 0)
-        sqlite3_bind_zeroblob(stmt_, index, 0);
+        noteBind(sqlite3_bind_zeroblob(stmt_, index, 0));
     else
-        sqlite3_bind_blob64(stmt_, index, data, bytes, SQLITE_TRANSIENT);
+        noteBind(sqlite3_bind_blob64(stmt_, index, data, bytes, SQLITE_TRANSIENT));
 }
 
-int Statement::step() { return sqlite3_step(stmt_); }
+int Statement::step() { return bindFailure_ != SQLITE_OK ? bindFailure_ : sqlite3_step(stmt_); }
 
 void Statement::columnText(int col, std::string& out) const {
     switch (sqlite3_column_type(stmt_, col)) {

@@ -26,13 +26,18 @@ public:
     explicit operator bool() const { return stmt_ != nullptr; }
 
     // Parameter indexes start at 1. Texts and blobs are bound with their
-    // explicit length (NUL bytes survive) and copied by SQLite.
+    // explicit length (NUL bytes survive) and copied by SQLite. A bind that
+    // SQLite refuses (a text or blob over its length limit, an index out of
+    // range, no memory) leaves the parameter NULL; the statement remembers the
+    // first such failure and never runs (see step).
     void bindInt(int index, long long value);
     void bindDouble(int index, double value);
     void bindText(int index, const std::string& value);
     void bindBlob(int index, const void* data, size_t bytes);
 
-    int step();  // SQLITE_ROW, SQLITE_DONE or an error code
+    // SQLITE_ROW, SQLITE_DONE or an error code; after a failed bind that
+    // bind's code, without stepping.
+    int step();
 
     long long columnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
     // Column value as text: integers decimal, reals as StringHelper writes them,
@@ -42,8 +47,12 @@ public:
 
 private:
     void release();
+    void noteBind(int rc) {
+        if (rc != SQLITE_OK && bindFailure_ == SQLITE_OK) bindFailure_ = rc;
+    }
     sqlite3_stmt* stmt_ = nullptr;
     bool owned_ = false;
+    int bindFailure_ = SQLITE_OK;
 };
 
 // Prepares an owned statement (not cached).
