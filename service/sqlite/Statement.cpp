@@ -10,14 +10,14 @@ namespace hbr {
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)),
-      owned_(other.owned_),
+      borrowed_(std::exchange(other.borrowed_, nullptr)),
       bindFailure_(std::exchange(other.bindFailure_, SQLITE_OK)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         release();
         stmt_ = std::exchange(other.stmt_, nullptr);
-        owned_ = other.owned_;
+        borrowed_ = std::exchange(other.borrowed_, nullptr);
         bindFailure_ = std::exchange(other.bindFailure_, SQLITE_OK);
     }
     return *this;
@@ -25,11 +25,13 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 void Statement::release() {
     if (stmt_ == nullptr) return;
-    if (owned_) {
+    if (borrowed_ == nullptr) {
         sqlite3_finalize(stmt_);
     } else {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
+        *borrowed_ = false;
+        borrowed_ = nullptr;
     }
     stmt_ = nullptr;
     bindFailure_ = SQLITE_OK;
@@ -92,7 +94,7 @@ int prepareOwned(sqlite3* db, const std::string& sql, Statement& out) {
         sqlite3_finalize(s);
         return rc;
     }
-    out = Statement(s, true);
+    out = Statement(s);
     return SQLITE_OK;
 }
 

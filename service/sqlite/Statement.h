@@ -10,12 +10,14 @@
 
 namespace hbr {
 
-// A statement borrowed from a session's cache (reset and unbound when released)
-// or owned (finalized when released).
+// A statement borrowed from a session's cache (reset, unbound and handed back
+// when released: the cache's `borrowed` flag of it is cleared) or owned
+// (finalized when released).
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3_stmt* stmt, bool owned) : stmt_(stmt), owned_(owned) {}
+    explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    Statement(sqlite3_stmt* stmt, bool* borrowed) : stmt_(stmt), borrowed_(borrowed) {}
     ~Statement() { release(); }
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -51,7 +53,7 @@ private:
         if (rc != SQLITE_OK && bindFailure_ == SQLITE_OK) bindFailure_ = rc;
     }
     sqlite3_stmt* stmt_ = nullptr;
-    bool owned_ = false;
+    bool* borrowed_ = nullptr;  // null: owned
     int bindFailure_ = SQLITE_OK;
 };
 
