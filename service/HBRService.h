@@ -162,6 +162,9 @@ public:
     // Closing with pending writes rolls them back and logs a warning (a
     // message line beginning "WARNING: ").
     ~HBRSession();
+    // Not copied: a session owns its connection.
+    HBRSession(const HBRSession&) = delete;
+    HBRSession& operator=(const HBRSession&) = delete;
 
     // flag 1: a kept or checking manager (reads the identity and builds the
     // meta-data cache); 0: a manager used only to create files (identity only).
@@ -214,6 +217,9 @@ private:
 class dataManager {
 public:
     virtual ~dataManager();
+    // Not copied: a copy would close the same session again.
+    dataManager(const dataManager&) = delete;
+    dataManager& operator=(const dataManager&) = delete;
     HBRSession* getPSession() const { return session_; }
     // Closes and deletes the session; getPSession() is null afterwards.
     ResultMsg deletePSession();
@@ -273,6 +279,7 @@ struct HBRRowValues {
     std::vector<HBRColumnValue> values;  // slot order
 };
 
+// Not copied (see dataManager).
 class InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it

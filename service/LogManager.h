@@ -18,6 +18,9 @@ class LogManager {
 public:
     LogManager();
     ~LogManager();
+    // Not copied: a copy would close the same log file again.
+    LogManager(const LogManager&) = delete;
+    LogManager& operator=(const LogManager&) = delete;
 
     void appendMsg(std::string text);
     void appendError(std::string location, std::string text);
