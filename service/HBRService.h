@@ -95,7 +95,8 @@ enum HBRCode {
                             // limit for one text or blob [TOOBIG]
     kCodeExists = 5,        // exclusive create over an existing file
     kCodeBusy = 6,          // another session holds a pending write on the file
-                            // [BUSY, LOCKED]
+                            // [BUSY, LOCKED]; closing a session from inside one of
+                            // its row callbacks
     kCodeSQLite = 7,        // any other SQLite failure
     kCodeReadOnly = 8,      // write on a read-only session or file [READONLY]
     kCodeIO = 9,            // file-system failure (copy, delete, create) [IOERR, CANTOPEN]
@@ -160,7 +161,10 @@ private:
 class HBRSession {
 public:
     // Closing with pending writes rolls them back and logs a warning (a
-    // message line beginning "WARNING: ").
+    // message line beginning "WARNING: "). A session must not be deleted from
+    // inside one of its own row callbacks (forEachITableData, forEachRowView:
+    // the selection still runs on it); dataManager::deletePSession refuses
+    // that with kCodeBusy.
     ~HBRSession();
     // Not copied: a session owns its connection.
     HBRSession(const HBRSession&) = delete;
@@ -222,6 +226,9 @@ public:
     dataManager& operator=(const dataManager&) = delete;
     HBRSession* getPSession() const { return session_; }
     // Closes and deletes the session; getPSession() is null afterwards.
+    // Refused (kCodeBusy, the session stays open) while a row callback of the
+    // session runs (forEachITableData, forEachRowView, through any manager
+    // of the session): close it after the selection returns.
     ResultMsg deletePSession();
 
 protected:
@@ -292,10 +299,14 @@ public:
     ResultMsg getITableData(std::string table, std::list<IQueryCondition> conds,
                             std::list<ITableData>& rows, IOrderClause* order);
     // Streaming form: `onRow` is called once per row with a reused row object.
+    // A callback may read through the session (nested selections, blob
+    // reads); closing the session from inside it is refused (see
+    // deletePSession) and deleting the session there is not allowed.
     ResultMsg forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                 const IOrderClause* order,
                                 const std::function<void(const ITableData&)>& onRow);
-    // The same rows, as views of the values (no texts made).
+    // The same rows, as views of the values (no texts made); callbacks as for
+    // forEachITableData.
     ResultMsg forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
                              const IOrderClause* order, const std::function<void(const HBRRowView&)>& onRow);
 

@@ -93,6 +93,21 @@ public:
     int prepare(const std::string& sql, Statement& out);
     size_t cachedStatements() const { return stmtOrder_.size(); }  // for tests
 
+    // Row callbacks of the session's selections running now (nested ones
+    // included); closing the session is refused while there are any.
+    bool inRowCallback() const { return rowCallbacks_ > 0; }
+    // Counts one running selection with a row callback while it lives.
+    class RowCallbackScope {
+    public:
+        explicit RowCallbackScope(SessionEngine& e) : e_(e) { ++e_.rowCallbacks_; }
+        ~RowCallbackScope() { --e_.rowCallbacks_; }
+        RowCallbackScope(const RowCallbackScope&) = delete;
+        RowCallbackScope& operator=(const RowCallbackScope&) = delete;
+
+    private:
+        SessionEngine& e_;
+    };
+
     // Layout of a data table, or null (with the reason in `err`) when the name
     // is empty, reserved ("HBR_..." and "sqlite_..." tables are the service's
     // own) or no such table exists. The layout is shared: it stays valid while
@@ -139,6 +154,7 @@ private:
     sqlite3* db_;
     StatementList stmtOrder_;
     std::unordered_map<std::string_view, StatementList::iterator> stmts_;  // texts in stmtOrder_
+    int rowCallbacks_ = 0;
     std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
     long long schemaVersion_ = -1;
     bool checkedInTransaction_ = false;
