@@ -8,13 +8,14 @@
 namespace {
 // A slot the row has: 0 ("id") to the number of the table's columns.
 bool inRow(const hbr::TableSchema& table, int slot) {
-    return slot >= 0 && static_cast<size_t>(slot) <= table.columns.size();
+    return static_cast<unsigned>(slot) < table.emptySlots.size();
 }
 
 // A slot that reads as the empty text: none of the row's, or a BLOB column's
 // (the blob calls read it).
 bool emptySlot(const hbr::TableSchema& table, int slot) {
-    return !inRow(table, slot) || (slot > 0 && table.columns[static_cast<size_t>(slot - 1)].type == kColBlob);
+    const unsigned s = static_cast<unsigned>(slot);
+    return s >= table.emptySlots.size() || table.emptySlots[s] != 0;
 }
 }  // namespace
 

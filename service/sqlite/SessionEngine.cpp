@@ -124,6 +124,7 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
     t->serial = ++layoutsRead;
     t->name = name;
     std::string select = "SELECT id";
+    t->emptySlots.push_back(0);
     while ((rc = st.step()) == SQLITE_ROW) {
         ColumnSchema c;
         c.name = st.columnText(0);
@@ -133,6 +134,7 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
         select += c.type == kColBlob ? std::string("NULL") : quoteIdent(c.name);
         t->byName.emplace(c.name, static_cast<int>(t->columns.size()));
         t->stems.push_back(columnStem(c.name));
+        t->emptySlots.push_back(c.type == kColBlob ? 1 : 0);
         t->columns.push_back(std::move(c));
     }
     if (rc != SQLITE_DONE) return nullptr;

@@ -35,6 +35,9 @@ struct TableSchema {
     std::vector<ColumnSchema> columns;
     std::unordered_map<std::string, int> byName;  // exact column name -> position
     std::vector<std::string> stems;  // each column's name less a final "_" and digits
+    // One per slot of a row read from the table (0 "id", then the columns):
+    // 1 where the slot reads as the empty text (a BLOB column's).
+    std::vector<unsigned char> emptySlots;
     std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
 
     int find(const std::string& column) const {
