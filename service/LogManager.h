@@ -21,6 +21,9 @@ public:
     LogManager();
     // Closes the file, which writes out what the buffer holds.
     ~LogManager();
+    // Not copied: a copy would close the same log file again.
+    LogManager(const LogManager&) = delete;
+    LogManager& operator=(const LogManager&) = delete;
 
     void appendMsg(std::string text);
     // The message line of the pieces joined, written straight into the line
