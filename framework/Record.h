@@ -217,8 +217,10 @@ public:
     }
 
     // The same object from a row view: "id" and each column from the slot
-    // that getColumnValue would find for its name in that row.
-    DAO* toObject(const HBRRowView& row) final {
+    // that getColumnValue would find for its name in that row. The loop of
+    // every finder: aligned, so that its speed does not depend on where
+    // unrelated code before it in the library happens to end.
+    [[gnu::aligned(64)]] DAO* toObject(const HBRRowView& row) final {
         const auto& schema = T::schema();
         if (row.layout() != layout_) {
             idSlot_ = row.slotOf(idName());

@@ -64,15 +64,28 @@ ResultMsg newManager(HBRSession* session, InstanceDataManager*& out, int flag) {
                       "createInstanceDataManager()");
 }
 
-// Deletes the manager's session, then the manager; answers the session deletion.
+// Deletes the manager's session, then the manager; answers the session
+// deletion. A refused deletion (from inside a row callback of the session)
+// leaves both as they are.
 ResultMsg closeManager(InstanceDataManager*& manager) {
     ResultMsg r;
     if (manager != nullptr) {
         r = manager->deletePSession();
+        if (r.code != 0) return r;
         delete manager;
         manager = nullptr;
     }
     return r;
+}
+
+// closeManager for the operation `op` on the facade's member `member`: a
+// refusal is logged and answered with its code.
+ResultMsg closeLogged(InstanceDataManager*& manager, const std::string& op, const std::string& member) {
+    ResultMsg closed = closeManager(manager);
+    if (closed.code == 0) return closed;
+    std::string text = member + "->deletePSession()" + closed.msg;
+    logger()->appendError(op + ":" + member + "->deletePSession() ", text);
+    return ResultMsg(closed.code, text);
 }
 
 std::string sessionPath(const dataManager* manager) {
@@ -299,7 +312,11 @@ ResultMsg HarboraNew::setCurrHBRConfigDB(std::string path) {
     step(r, "HarboraNew::HarboraNew()::pCurrConfigDbSession->createInstanceDataManager()");
     if (r.code != 0) return r;
 
-    closeManager(_spCurrHBRConfigIDM);
+    ResultMsg closed = closeLogged(_spCurrHBRConfigIDM, "HarboraNew::setCurrHBRConfigDB()", "_spCurrHBRConfigIDM");
+    if (closed.code != 0) {
+        delete instance;  // the new session and meta manager go with their owners
+        return closed;
+    }
     delete _spCurrHBRConfigMDM;
     _spCurrHBRConfigIDM = instance;
     _spCurrHBRConfigMDM = metaOwner.release();
@@ -315,7 +332,8 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     logger()->appendMsg("设置当前工作文件路径 = " + path);
     StringHelper::TrimSpace(path);
     if (path.empty()) {
-        closeManager(_spCurrWorkDBIDM);
+        ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+        if (closed.code != 0) return closed;
         return ResultMsg(0, "currWorkDBIDM 已经释放置空。");
     }
     if (!FileHelper::isFileExists(path)) return failure(kLocSetWorkDB, "指定数据文件不存在！路径为： " + path);
@@ -323,12 +341,8 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
 
     // Close first: after a failed switch no work database is open, so a caller
     // that does not check the result cannot write into the previous one.
-    ResultMsg closed = closeManager(_spCurrWorkDBIDM);
-    if (closed.code != 0) {
-        std::string text = "_spCurrWorkDBIDM->deletePSession()" + closed.msg;
-        logger()->appendError("HarboraNew::setCurrentWorkDB():_spCurrWorkDBIDM->deletePSession() ", text);
-        return ResultMsg(closed.code, text);
-    }
+    ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+    if (closed.code != 0) return closed;
 
     HBRSession* session = nullptr;
     ResultMsg r = connectLogged("HarboraNew::setCurrentWorkDB()", path, session, _sPlatformStatus);

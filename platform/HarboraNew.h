@@ -4,7 +4,8 @@
 // All state is static and process-wide; a HarboraNew object holds nothing. The
 // host constructs one facade (with the config database path, or without one to
 // use the path the service holds after its initialisation); the last facade
-// destroyed closes every session and the service. Nothing here throws.
+// destroyed closes every session and the service; destroying it from inside
+// a row callback of one of those sessions is not allowed. Nothing here throws.
 #pragma once
 
 #include "HBRTypes.h"
@@ -28,10 +29,14 @@ public:
 
     // Makes a file the current work database (`autoUpgrade` 1 upgrades it to the
     // newest version of its model), or closes it for a path of blanks only.
+    // From inside a row callback of the current work database's session
+    // (forEachITableData, forEachRowView) both are refused with the service's
+    // kCodeBusy, and the current work database stays open.
     static ResultMsg setCurrentWorkDB(std::string path, int autoUpgrade);
     // File path of the current work database, "" when none is open.
     static std::string getCurrentWorkDB();
-    // Opens a file as the config database; a failed switch keeps the old one.
+    // Opens a file as the config database; a failed switch keeps the old one
+    // (as does one from inside a row callback of the config session: kCodeBusy).
     static ResultMsg setCurrHBRConfigDB(std::string path);
     // File path of the config database, "" when none is open.
     static std::string getCurrentHBRConfigDB();

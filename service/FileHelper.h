@@ -31,8 +31,8 @@ class FileHelper {
 public:
     // The answers of the int calls below are 0 on success, otherwise a service
     // code (HBRService.h): kCodeNotFound (no source), kCodeExists (target
-    // there already), kCodeIO, and for database copies kCodeBusy / kCodeNotOurs
-    // / kCodeSQLite. Copies are written to a temporary name beside `to` and
+    // there already), kCodeIO, and for database copies the code of SQLite's
+    // failure as the service maps it (see HBRCode). Copies are written to a temporary name beside `to` and
     // published without replacing anything; a failed copy leaves nothing.
     static bool isFileExists(std::string path);  // a regular file
     // The one check of the paths every helper refuses: a NUL byte inside.

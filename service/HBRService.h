@@ -102,18 +102,25 @@ class Statement;
 struct TableSchema;
 }
 
-// Service result codes.
+// Service result codes. A failure of SQLite itself gets the code of its kind
+// (the result codes named in brackets, with their extended codes):
 enum HBRCode {
     kCodeOK = 0,
     kCodeNotFound = 2,      // file, table, column, row or model not found
-    kCodeNotOurs = 3,       // not a SQLite file, or a SQLite file without identity
-    kCodeRefused = 4,       // invalid argument / query refused by validation
+    kCodeNotOurs = 3,       // not a SQLite file, or a SQLite file without identity;
+                            // a file SQLite finds damaged [NOTADB, CORRUPT]
+    kCodeRefused = 4,       // invalid argument / query refused by validation; a value
+                            // the file refuses [CONSTRAINT] or over SQLite's length
+                            // limit for one text or blob [TOOBIG]
     kCodeExists = 5,        // exclusive create over an existing file
     kCodeBusy = 6,          // another session holds a pending write on the file
+                            // [BUSY, LOCKED]; closing a session from inside one of
+                            // its row callbacks
     kCodeSQLite = 7,        // any other SQLite failure
-    kCodeReadOnly = 8,      // write on a read-only session or file
-    kCodeIO = 9,            // file-system failure (copy, delete, create)
-    kCodeNoSpace = 10,      // not enough free disk space (DiskHelper)
+    kCodeReadOnly = 8,      // write on a read-only session or file [READONLY]
+    kCodeIO = 9,            // file-system failure (copy, delete, create) [IOERR, CANTOPEN]
+    kCodeNoSpace = 10,      // not enough free disk space (DiskHelper) or room in the
+                            // file [FULL]
 };
 
 // Column type codes of the meta model. 1-3 as in ITableData; 4 a BLOB column.
@@ -183,8 +190,14 @@ private:
 class HBRSession {
 public:
     // Closing with pending writes rolls them back and logs a warning (a
-    // message line beginning "WARNING: ").
+    // message line beginning "WARNING: "). A session must not be deleted from
+    // inside one of its own row callbacks (forEachITableData, forEachRowView:
+    // the selection still runs on it); dataManager::deletePSession refuses
+    // that with kCodeBusy.
     ~HBRSession();
+    // Not copied: a session owns its connection.
+    HBRSession(const HBRSession&) = delete;
+    HBRSession& operator=(const HBRSession&) = delete;
 
     // flag 1: a kept or checking manager (reads the identity and builds the
     // meta-data cache); 0: a manager used only to create files (identity only).
@@ -256,8 +269,14 @@ private:
 class dataManager {
 public:
     virtual ~dataManager();
+    // Not copied: a copy would close the same session again.
+    dataManager(const dataManager&) = delete;
+    dataManager& operator=(const dataManager&) = delete;
     HBRSession* getPSession() const { return session_; }
     // Closes and deletes the session; getPSession() is null afterwards.
+    // Refused (kCodeBusy, the session stays open) while a row callback of the
+    // session runs (forEachITableData, forEachRowView, through any manager
+    // of the session): close it after the selection returns.
     ResultMsg deletePSession();
 
 protected:
@@ -268,7 +287,9 @@ protected:
 // One row of a selection as the file holds it, for readers that convert the
 // values themselves instead of reading the texts of an ITableData. Slots are
 // those of the row that getITableData makes: 0 is "id", then the table's
-// columns in table order. Valid only inside the call that hands it out.
+// columns in table order; any other slot (slotOf's -1 included) reads as the
+// empty text: kind 0, integer 0, real 0.0, text "". Valid only inside the
+// call that hands it out.
 class HBRRowView {
 public:
     // The layout the row is read with; every row of one selection has the
@@ -314,6 +335,7 @@ struct HBRRowValues {
     std::vector<HBRColumnValue> values;  // slot order
 };
 
+// Not copied (see dataManager).
 class InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it
@@ -326,10 +348,14 @@ public:
     ResultMsg getITableData(std::string table, std::list<IQueryCondition> conds,
                             std::list<ITableData>& rows, IOrderClause* order);
     // Streaming form: `onRow` is called once per row with a reused row object.
+    // A callback may read through the session (nested selections, blob
+    // reads); closing the session from inside it is refused (see
+    // deletePSession) and deleting the session there is not allowed.
     ResultMsg forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                 const IOrderClause* order,
                                 const std::function<void(const ITableData&)>& onRow);
-    // The same rows, as views of the values (no texts made).
+    // The same rows, as views of the values (no texts made); callbacks as for
+    // forEachITableData.
     ResultMsg forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
                              const IOrderClause* order, const std::function<void(const HBRRowView&)>& onRow);
 
@@ -341,8 +367,9 @@ public:
     // message naming the table and the column and nothing written: a text
     // that is not a number for a numeric column, and for an integer column a
     // number that is not a whole finite one ("1.5", "inf", "nan"). A REAL
-    // column takes "inf", "-inf" and "nan" (see "Reals" at the top). `flag`
-    // is not used.
+    // column takes "inf", "-inf" and "nan" (see "Reals" at the top). A text
+    // longer than SQLite's length limit for one value is refused
+    // (kCodeRefused), nothing written. `flag` is not used.
     // The row is read, never kept or changed (a reference spares copying
     // its 160 texts on every write).
     ResultMsg addITableData(const ITableData& row, int flag);
@@ -386,10 +413,12 @@ public:
 
     // Blobs of BLOB columns declared in the table. Counts are numbers of
     // doubles, stored as their raw bytes. The update refuses null data with a
-    // positive count, a negative count and a count whose size overflows; count
-    // 0 stores an empty blob. The read hands out a buffer from std::malloc
-    // (caller frees with std::free), or null with count 0 (no blob stored, or
-    // a failure). An id not stored: kCodeNotFound.
+    // positive count, a negative count, a count whose size overflows and a
+    // blob longer than SQLite's length limit for one value (kCodeRefused, the
+    // stored blob stays as it was); count 0 stores an empty blob. The read
+    // hands out a buffer from std::malloc (caller frees with std::free), or
+    // null with count 0 (no blob stored, or a failure). An id not stored:
+    // kCodeNotFound.
     ResultMsg updateIBlobTableData(std::string table, std::string column, double* data,
                                    int count, int id);
     ResultMsg getIBlobTableData(std::string table, std::string column, int id,

@@ -19,6 +19,9 @@ public:
     LogManager();
     // Closes the file, which writes out what the buffer holds.
     ~LogManager();
+    // Not copied: a copy would close the same log file again.
+    LogManager(const LogManager&) = delete;
+    LogManager& operator=(const LogManager&) = delete;
 
     void appendMsg(std::string text);
     void appendError(std::string location, std::string text);

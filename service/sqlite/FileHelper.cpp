@@ -3,6 +3,7 @@
 #include "FileSystem.h"
 #include "LockWait.h"
 #include "HBRService.h"
+#include "Statement.h"
 
 #include <sqlite3.h>
 
@@ -94,17 +95,11 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
         sqlite3_exec(dst, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (b == nullptr) {
-            rc = kCodeSQLite;
+            rc = hbr::serviceCode(sqlite3_errcode(dst));
         } else {
             int step = sqlite3_backup_step(b, -1);
             sqlite3_backup_finish(b);
-            int primary = step & 0xff;
-            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-                rc = kCodeBusy;
-            else if (primary == SQLITE_NOTADB)
-                rc = kCodeNotOurs;
-            else if (step != SQLITE_DONE)
-                rc = kCodeSQLite;
+            if (step != SQLITE_DONE) rc = hbr::serviceCode(step);
         }
     }
     sqlite3_close_v2(src);

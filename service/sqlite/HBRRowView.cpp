@@ -6,9 +6,16 @@
 #include <sqlite3.h>
 
 namespace {
-// A BLOB column's value reads as the empty text in a row (the blob calls read it).
-bool blobSlot(const hbr::TableSchema& table, int slot) {
-    return slot > 0 && table.columns[static_cast<size_t>(slot - 1)].type == kColBlob;
+// A slot the row has: 0 ("id") to the number of the table's columns.
+bool inRow(const hbr::TableSchema& table, int slot) {
+    return static_cast<unsigned>(slot) < table.emptySlots.size();
+}
+
+// A slot that reads as the empty text: none of the row's, or a BLOB column's
+// (the blob calls read it).
+bool emptySlot(const hbr::TableSchema& table, int slot) {
+    const unsigned s = static_cast<unsigned>(slot);
+    return s >= table.emptySlots.size() || table.emptySlots[s] != 0;
 }
 }  // namespace
 
@@ -21,7 +28,7 @@ int HBRRowView::slotOf(const std::string& name) const {
 }
 
 int HBRRowView::kind(int slot) const {
-    if (blobSlot(table_, slot)) return 0;
+    if (emptySlot(table_, slot)) return 0;
     switch (sqlite3_column_type(st_.get(), slot)) {
         case SQLITE_INTEGER: return kColInteger;
         case SQLITE_FLOAT: return kColReal;
@@ -30,12 +37,14 @@ int HBRRowView::kind(int slot) const {
     }
 }
 
-long long HBRRowView::integer(int slot) const { return st_.columnInt(slot); }
+long long HBRRowView::integer(int slot) const { return inRow(table_, slot) ? st_.columnInt(slot) : 0; }
 
-double HBRRowView::real(int slot) const { return sqlite3_column_double(st_.get(), slot); }
+double HBRRowView::real(int slot) const {
+    return inRow(table_, slot) ? sqlite3_column_double(st_.get(), slot) : 0.0;
+}
 
 void HBRRowView::text(int slot, std::string& out) const {
-    if (blobSlot(table_, slot))
+    if (emptySlot(table_, slot))
         out.clear();
     else
         st_.columnText(slot, out);

@@ -396,6 +396,8 @@ ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQuery
 ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                                  const IOrderClause* order,
                                                  const std::function<void(const ITableData&)>& onRow) {
+    if (session_ == nullptr) return kNoSession;
+    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
     ITableData row;
     bool namesFilled = false;
     return runSelect(session_, table, conds, order, [&](const TableSchema& t, const Statement& st) {
@@ -408,6 +410,8 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
 ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
                                               const IOrderClause* order,
                                               const std::function<void(const HBRRowView&)>& onRow) {
+    if (session_ == nullptr) return kNoSession;
+    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
     return runSelect(session_, table, conds, order,
                      [&](const TableSchema& t, const Statement& st) { onRow(HBRRowView(t, st)); });
 }

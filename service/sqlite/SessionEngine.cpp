@@ -5,14 +5,17 @@
 namespace hbr {
 
 SessionEngine::~SessionEngine() {
-    for (auto& kv : stmts_) sqlite3_finalize(kv.second);
+    for (CachedStatement& c : stmtOrder_) sqlite3_finalize(c.stmt);
 }
 
 int SessionEngine::prepare(const std::string& sql, Statement& out) {
     auto it = stmts_.find(sql);
     if (it != stmts_.end()) {
-        if (sqlite3_stmt_busy(it->second)) return prepareOwned(db_, sql, out);
-        out = Statement(it->second, false);
+        StatementList::iterator c = it->second;
+        if (c->borrowed) return prepareOwned(db_, sql, out);
+        if (c != stmtOrder_.begin()) stmtOrder_.splice(stmtOrder_.begin(), stmtOrder_, c);
+        c->borrowed = true;
+        out = Statement(c->stmt, &c->borrowed);
         return SQLITE_OK;
     }
     sqlite3_stmt* s = nullptr;
@@ -22,9 +25,25 @@ int SessionEngine::prepare(const std::string& sql, Statement& out) {
         sqlite3_finalize(s);
         return rc;
     }
-    stmts_.emplace(sql, s);
-    out = Statement(s, false);
+    evictStatements();
+    stmtOrder_.push_front(CachedStatement{sql, s, true});
+    stmts_.emplace(stmtOrder_.front().sql, stmtOrder_.begin());
+    out = Statement(s, &stmtOrder_.front().borrowed);
     return SQLITE_OK;
+}
+
+// Makes room for one more statement: finalizes the least recently used ones
+// that are not borrowed until fewer than kStatementsKept remain (or only
+// borrowed ones are left).
+void SessionEngine::evictStatements() {
+    auto c = stmtOrder_.end();
+    while (stmtOrder_.size() >= kStatementsKept && c != stmtOrder_.begin()) {
+        --c;
+        if (c->borrowed) continue;
+        stmts_.erase(c->sql);
+        sqlite3_finalize(c->stmt);
+        c = stmtOrder_.erase(c);
+    }
 }
 
 namespace {
@@ -105,6 +124,7 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
     t->serial = ++layoutsRead;
     t->name = name;
     std::string select = "SELECT id";
+    t->emptySlots.push_back(0);
     while ((rc = st.step()) == SQLITE_ROW) {
         ColumnSchema c;
         c.name = st.columnText(0);
@@ -114,6 +134,7 @@ std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, i
         select += c.type == kColBlob ? std::string("NULL") : quoteIdent(c.name);
         t->byName.emplace(c.name, static_cast<int>(t->columns.size()));
         t->stems.push_back(columnStem(c.name));
+        t->emptySlots.push_back(c.type == kColBlob ? 1 : 0);
         t->columns.push_back(std::move(c));
     }
     if (rc != SQLITE_DONE) return nullptr;

@@ -7,10 +7,13 @@
 
 #include <sqlite3.h>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace hbr {
@@ -21,12 +24,20 @@ struct ColumnSchema {
 };
 
 // One data table as the file declares it. Column order is the table's own.
+// Not copied: the write-SQL index refers into its own list.
 struct TableSchema {
+    TableSchema() = default;
+    TableSchema(const TableSchema&) = delete;
+    TableSchema& operator=(const TableSchema&) = delete;
+
     unsigned long long serial = 0;  // unique among all layouts read in the process
     std::string name;
     std::vector<ColumnSchema> columns;
     std::unordered_map<std::string, int> byName;  // exact column name -> position
     std::vector<std::string> stems;  // each column's name less a final "_" and digits
+    // One per slot of a row read from the table (0 "id", then the columns):
+    // 1 where the slot reads as the empty text (a BLOB column's).
+    std::vector<unsigned char> emptySlots;
     std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
 
     int find(const std::string& column) const {
@@ -41,18 +52,33 @@ struct TableSchema {
         return find(column);
     }
 
-    // SQL text of a write whose shape `key` names (its kind and columns),
-    // made by `build` on first use. The texts live as long as the layout, so
-    // a schema change, which makes a new layout, drops them.
+    // SQL text of a write whose shape `key` names (its kind, columns and
+    // condition), made by `build` on first use. The layout keeps the
+    // kWriteSqlKept texts used last (a schema change, which makes a new
+    // layout, drops them all); the text returned stays valid until the next
+    // call on this layout.
+    static constexpr size_t kWriteSqlKept = 64;
     template <typename Build>
     const std::string& writeSql(const std::string& key, Build&& build) const {
-        auto it = writeSqlCache_.find(key);
-        if (it == writeSqlCache_.end()) it = writeSqlCache_.emplace(key, build()).first;
-        return it->second;
+        auto it = writeSqlIndex_.find(key);
+        if (it != writeSqlIndex_.end()) {
+            writeSqlOrder_.splice(writeSqlOrder_.begin(), writeSqlOrder_, it->second);
+            return it->second->second;
+        }
+        if (writeSqlOrder_.size() >= kWriteSqlKept) {
+            writeSqlIndex_.erase(writeSqlOrder_.back().first);
+            writeSqlOrder_.pop_back();
+        }
+        writeSqlOrder_.emplace_front(key, build());
+        writeSqlIndex_.emplace(writeSqlOrder_.front().first, writeSqlOrder_.begin());
+        return writeSqlOrder_.front().second;
     }
+    size_t writeSqlCount() const { return writeSqlOrder_.size(); }  // for tests
 
 private:
-    mutable std::map<std::string, std::string> writeSqlCache_;
+    using WriteSqlList = std::list<std::pair<std::string, std::string>>;  // key, text; last used first
+    mutable WriteSqlList writeSqlOrder_;
+    mutable std::unordered_map<std::string_view, WriteSqlList::iterator> writeSqlIndex_;  // keys in the list
 };
 
 class SessionEngine {
@@ -63,8 +89,27 @@ public:
     SessionEngine& operator=(const SessionEngine&) = delete;
 
     // A cached statement for `sql`; a fresh owned one when the cached one is
-    // in use (a query run from inside another's row callback).
+    // borrowed (a query run from inside another's row callback). The cache
+    // keeps the kStatementsKept statements used last: one more finalizes the
+    // least recently used that is not borrowed (a borrowed one never is).
+    static constexpr size_t kStatementsKept = 256;
     int prepare(const std::string& sql, Statement& out);
+    size_t cachedStatements() const { return stmtOrder_.size(); }  // for tests
+
+    // Row callbacks of the session's selections running now (nested ones
+    // included); closing the session is refused while there are any.
+    bool inRowCallback() const { return rowCallbacks_ > 0; }
+    // Counts one running selection with a row callback while it lives.
+    class RowCallbackScope {
+    public:
+        explicit RowCallbackScope(SessionEngine& e) : e_(e) { ++e_.rowCallbacks_; }
+        ~RowCallbackScope() { --e_.rowCallbacks_; }
+        RowCallbackScope(const RowCallbackScope&) = delete;
+        RowCallbackScope& operator=(const RowCallbackScope&) = delete;
+
+    private:
+        SessionEngine& e_;
+    };
 
     // Layout of a data table, or null (with the reason in `err`) when the name
     // is empty, reserved ("HBR_..." and "sqlite_..." tables are the service's
@@ -101,8 +146,18 @@ private:
     void checkSchemaVersion();
     std::shared_ptr<TableSchema> readTable(const std::string& name, int& rc);
 
+    struct CachedStatement {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr;
+        bool borrowed = false;  // handed out; the Statement clears it on release
+    };
+    using StatementList = std::list<CachedStatement>;  // last used first
+    void evictStatements();
+
     sqlite3* db_;
-    std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+    StatementList stmtOrder_;
+    std::unordered_map<std::string_view, StatementList::iterator> stmts_;  // texts in stmtOrder_
+    int rowCallbacks_ = 0;
     std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
     long long schemaVersion_ = -1;
     bool checkedInTransaction_ = false;

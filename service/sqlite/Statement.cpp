@@ -9,44 +9,50 @@
 namespace hbr {
 
 Statement::Statement(Statement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), owned_(other.owned_) {}
+    : stmt_(std::exchange(other.stmt_, nullptr)),
+      borrowed_(std::exchange(other.borrowed_, nullptr)),
+      bindFailure_(std::exchange(other.bindFailure_, SQLITE_OK)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         release();
         stmt_ = std::exchange(other.stmt_, nullptr);
-        owned_ = other.owned_;
+        borrowed_ = std::exchange(other.borrowed_, nullptr);
+        bindFailure_ = std::exchange(other.bindFailure_, SQLITE_OK);
     }
     return *this;
 }
 
 void Statement::release() {
     if (stmt_ == nullptr) return;
-    if (owned_) {
+    if (borrowed_ == nullptr) {
         sqlite3_finalize(stmt_);
     } else {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
+        *borrowed_ = false;
+        borrowed_ = nullptr;
     }
     stmt_ = nullptr;
+    bindFailure_ = SQLITE_OK;
 }
 
-void Statement::bindInt(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+void Statement::bindInt(int index, long long value) { noteBind(sqlite3_bind_int64(stmt_, index, value)); }
 
-void Statement::bindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void Statement::bindDouble(int index, double value) { noteBind(sqlite3_bind_double(stmt_, index, value)); }
 
 void Statement::bindText(int index, const std::string& value) {
-    sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    noteBind(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void Statement::bindBlob(int index, const void* data, size_t bytes) {
     if (bytes == 0)
-        sqlite3_bind_zeroblob(stmt_, index, 0);
+        noteBind(sqlite3_bind_zeroblob(stmt_, index, 0));
     else
-        sqlite3_bind_blob64(stmt_, index, data, bytes, SQLITE_TRANSIENT);
+        noteBind(sqlite3_bind_blob64(stmt_, index, data, bytes, SQLITE_TRANSIENT));
 }
 
-int Statement::step() { return sqlite3_step(stmt_); }
+int Statement::step() { return bindFailure_ != SQLITE_OK ? bindFailure_ : sqlite3_step(stmt_); }
 
 void Statement::columnText(int col, std::string& out) const {
     switch (sqlite3_column_type(stmt_, col)) {
@@ -88,7 +94,7 @@ int prepareOwned(sqlite3* db, const std::string& sql, Statement& out) {
         sqlite3_finalize(s);
         return rc;
     }
-    out = Statement(s, true);
+    out = Statement(s);
     return SQLITE_OK;
 }
 
@@ -108,18 +114,26 @@ std::string quoteIdent(const std::string& name) {
     return q;
 }
 
+int serviceCode(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return kCodeBusy;
+        case SQLITE_READONLY: return kCodeReadOnly;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return kCodeNotOurs;
+        case SQLITE_CONSTRAINT:
+        case SQLITE_TOOBIG: return kCodeRefused;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: return kCodeIO;
+        case SQLITE_FULL: return kCodeNoSpace;
+        default: return kCodeSQLite;
+    }
+}
+
 ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context) {
-    int primary = rc & 0xff;
-    int code = kCodeSQLite;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        code = kCodeBusy;
-    else if (primary == SQLITE_READONLY)
-        code = kCodeReadOnly;
-    else if (primary == SQLITE_NOTADB)
-        code = kCodeNotOurs;
     std::string text = context + ": ";
     text += (db != nullptr && sqlite3_errcode(db) == rc) ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return ResultMsg(code, text);
+    return ResultMsg(serviceCode(rc), text);
 }
 
 }  // namespace hbr

@@ -10,12 +10,14 @@
 
 namespace hbr {
 
-// A statement borrowed from a session's cache (reset and unbound when released)
-// or owned (finalized when released).
+// A statement borrowed from a session's cache (reset, unbound and handed back
+// when released: the cache's `borrowed` flag of it is cleared) or owned
+// (finalized when released).
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3_stmt* stmt, bool owned) : stmt_(stmt), owned_(owned) {}
+    explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    Statement(sqlite3_stmt* stmt, bool* borrowed) : stmt_(stmt), borrowed_(borrowed) {}
     ~Statement() { release(); }
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -26,13 +28,18 @@ public:
     explicit operator bool() const { return stmt_ != nullptr; }
 
     // Parameter indexes start at 1. Texts and blobs are bound with their
-    // explicit length (NUL bytes survive) and copied by SQLite.
+    // explicit length (NUL bytes survive) and copied by SQLite. A bind that
+    // SQLite refuses (a text or blob over its length limit, an index out of
+    // range, no memory) leaves the parameter NULL; the statement remembers the
+    // first such failure and never runs (see step).
     void bindInt(int index, long long value);
     void bindDouble(int index, double value);
     void bindText(int index, const std::string& value);
     void bindBlob(int index, const void* data, size_t bytes);
 
-    int step();  // SQLITE_ROW, SQLITE_DONE or an error code
+    // SQLITE_ROW, SQLITE_DONE or an error code; after a failed bind that
+    // bind's code, without stepping.
+    int step();
 
     long long columnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
     // Column value as text: integers decimal, reals as StringHelper writes them,
@@ -42,8 +49,12 @@ public:
 
 private:
     void release();
+    void noteBind(int rc) {
+        if (rc != SQLITE_OK && bindFailure_ == SQLITE_OK) bindFailure_ = rc;
+    }
     sqlite3_stmt* stmt_ = nullptr;
-    bool owned_ = false;
+    bool* borrowed_ = nullptr;  // null: owned
+    int bindFailure_ = SQLITE_OK;
 };
 
 // Prepares an owned statement (not cached).
@@ -55,8 +66,16 @@ int execSql(sqlite3* db, const std::string& sql);
 // "name" with embedded double quotes doubled: safe as an SQL identifier.
 std::string quoteIdent(const std::string& name);
 
-// Maps a SQLite failure to a service result: busy and locked give kCodeBusy,
-// read-only kCodeReadOnly, not-a-database kCodeNotOurs, the rest kCodeSQLite.
+// The service code of a failed SQLite call's result (primary or extended),
+// the service's one mapping (see HBRCode): busy and locked kCodeBusy,
+// read-only kCodeReadOnly, not a database and corrupt kCodeNotOurs,
+// constraint and too big kCodeRefused, I/O errors and cannot-open kCodeIO,
+// full kCodeNoSpace, anything else kCodeSQLite (also a success code where
+// the caller needed another: never 0).
+int serviceCode(int rc);
+
+// A SQLite failure as a service result: serviceCode(rc) and the context with
+// SQLite's message.
 ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context);
 
 }  // namespace hbr

@@ -5,6 +5,8 @@
 #include "BlobTestDAO.h"
 #include "HBRService.h"
 
+#include <sqlite3.h>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -163,6 +165,40 @@ TEST_F(BlobTest, BadInputIsRefusedAndStoresNothing) {
     }
     EXPECT_EQ(std::vector<double>{7.0}, readDoubles(record));
     EXPECT_EQ(std::string("keep\0\0\0\0", 8), readChars(record));
+}
+
+// A blob longer than SQLite takes for one value (1,000,000,000 bytes unless
+// lowered, as here, for the work connection: 126,000,000 doubles are over it)
+// is refused with the service's code, and the blob stored before stays.
+TEST_F(BlobTest, ABlobOverSQLitesLengthLimitIsRefusedAndTheStoredOneStays) {
+    const std::vector<double> doubles = {1.5, -2.5, 3.25};
+    ASSERT_EQ(0, record.saveDoublePrtData(const_cast<double*>(doubles.data()), 3).code);
+    ASSERT_EQ(0, record.saveBlobCharPrtData(const_cast<char*>("keep"), 4).code);
+    const int limit = 8000;
+    sqlite3_limit(HarboraNew::getCurrentWorkDBIDM()->getPSession()->handle(), SQLITE_LIMIT_LENGTH, limit);
+
+    std::vector<double> tooMany(limit / 8 + 1, 0.5);
+    std::vector<char> tooLong(limit + 1, 'x');
+    const std::vector<double> fits(limit / 16, 0.25);  // the whole row stays under the limit
+    struct Case {
+        const char* what;
+        std::function<ResultMsg()> run;
+    };
+    const Case cases[] = {
+        {"doubles", [&] { return record.saveDoublePrtData(tooMany.data(), static_cast<int>(tooMany.size())); }},
+        {"characters", [&] { return record.saveBlobCharPrtData(tooLong.data(), static_cast<int>(tooLong.size())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultMsg r = c.run();
+        EXPECT_EQ(kCodeRefused, r.code) << r.msg;
+        EXPECT_FALSE(r.msg.empty());
+        EXPECT_TRUE(sameBits(doubles, readDoubles(record)));
+        EXPECT_EQ(std::string("keep\0\0\0\0", 8), readChars(record));
+    }
+    // A blob within the limit is stored.
+    ASSERT_EQ(0, record.saveDoublePrtData(const_cast<double*>(fits.data()), static_cast<int>(fits.size())).code);
+    EXPECT_TRUE(sameBits(fits, readDoubles(record)));
 }
 
 TEST_F(BlobTest, AnUnknownIdGivesACodeAndNoBuffer) {

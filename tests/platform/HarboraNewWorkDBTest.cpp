@@ -144,6 +144,65 @@ TEST_F(WorkDBTest, ProjectFileOpenedTwiceStaysUsable) {
 
 // --- version check -----------------------------------------------------------------------
 
+// A database is never closed under a selection of its own session: from
+// inside a row callback, closing or switching it is refused and it stays
+// current and usable.
+TEST_F(WorkDBTest, SwitchesFromInsideARowCallbackOfTheDatabaseAreRefused) {
+    const std::string project = modelFile("p.VRLP", "M_ProjectData", 2);
+    const std::string other = modelFile("q.VRLP", "M_ProjectData", 2);
+    start();
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB(project, 1).code, 0);
+    for (const char* n : {"a", "b"}) {
+        ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->addITableData(nameRow("M_ProjectData", n), 1).code, 0);
+        ASSERT_EQ(HarboraNew::getCurrHBRConfigIDM()->addITableData(nameRow("HBRConfig", n), 1).code, 0);
+    }
+    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+
+    struct Case {
+        const char* name;
+        std::function<InstanceDataManager*()> manager;
+        std::string model;  // of the database, whose first table is read
+        std::function<ResultMsg()> action;
+        std::function<std::string()> current;
+    };
+    const Case cases[] = {
+        {"closing the work database", HarboraNew::getCurrentWorkDBIDM, "M_ProjectData",
+         [] { return HarboraNew::setCurrentWorkDB("  ", 1); }, HarboraNew::getCurrentWorkDB},
+        {"switching the work database", HarboraNew::getCurrentWorkDBIDM, "M_ProjectData",
+         [&] { return HarboraNew::setCurrentWorkDB(other, 1); }, HarboraNew::getCurrentWorkDB},
+        {"switching the config database", HarboraNew::getCurrHBRConfigIDM, "HBRConfig",
+         [&] { return HarboraNew::setCurrHBRConfigDB(config); }, HarboraNew::getCurrentHBRConfigDB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceDataManager* manager = c.manager();
+        ASSERT_NE(manager, nullptr);
+        const std::string before = c.current();
+        int rows = 0;
+        std::vector<ResultMsg> inside;
+        qemtest::LogCapture log;
+        ResultMsg r = manager->forEachRowView(firstTable(c.model), {}, nullptr, [&](const HBRRowView& row) {
+            inside.push_back(c.action());
+            std::string name;
+            row.text(row.slotOf("CName_1"), name);
+            EXPECT_EQ(name, rows == 0 ? "a" : "b");
+            ++rows;
+        });
+        EXPECT_EQ(r.code, 0) << r.msg;
+        EXPECT_EQ(rows, 2);
+        for (const ResultMsg& i : inside) EXPECT_EQ(i.code, kCodeBusy) << i.msg;
+        EXPECT_EQ(c.manager(), manager);
+        EXPECT_EQ(c.current(), before);
+        // Still open and usable.
+        EXPECT_EQ(rowCount(before, firstTable(c.model)), 2);
+        EXPECT_EQ(manager->addITableData(nameRow(c.model, "c"), 1).code, 0);
+        EXPECT_EQ(manager->getPSession()->rollback().code, 0);
+    }
+    // Outside a callback the switch goes through.
+    EXPECT_EQ(HarboraNew::setCurrentWorkDB(other, 1).code, 0);
+    EXPECT_EQ(HarboraNew::getCurrentWorkDB(), other);
+}
+
 TEST_F(WorkDBTest, CheckWorkDBVersionTypeComparesWithTheNewestVersion) {
     struct Case {
         const char* file;

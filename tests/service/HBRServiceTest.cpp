@@ -1,7 +1,9 @@
 // The service root: the config path and the sessions it opens.
+#include "LogManager.h"
 #include "ServiceFixture.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 using namespace qemtest;
 
@@ -46,6 +48,26 @@ TEST(HBRServiceTest, ConfigPathFromTheEnvironmentElseTheWorkingFolder) {
         EXPECT_EQ(s.getConfigDBPath(), "./HBRConfig.hbr");
         s.setConfigDBPath("/other.hbr");
         EXPECT_EQ(s.getConfigDBPath(), "/other.hbr");
+    }
+}
+
+// Objects that own a connection, a session or a log file cannot be copied:
+// a copy would close it a second time.
+TEST(HBRServiceTest, OwnersOfAHandleAreNotCopyable) {
+    const struct {
+        const char* name;
+        bool constructible, assignable;
+    } types[] = {
+        {"HBRSession", std::is_copy_constructible_v<HBRSession>, std::is_copy_assignable_v<HBRSession>},
+        {"dataManager", std::is_copy_constructible_v<dataManager>, std::is_copy_assignable_v<dataManager>},
+        {"InstanceDataManager", std::is_copy_constructible_v<InstanceDataManager>,
+         std::is_copy_assignable_v<InstanceDataManager>},
+        {"MetaDataManager", std::is_copy_constructible_v<MetaDataManager>, std::is_copy_assignable_v<MetaDataManager>},
+        {"LogManager", std::is_copy_constructible_v<LogManager>, std::is_copy_assignable_v<LogManager>},
+    };
+    for (const auto& t : types) {
+        EXPECT_FALSE(t.constructible) << t.name;
+        EXPECT_FALSE(t.assignable) << t.name;
     }
 }
 

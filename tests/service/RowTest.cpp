@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -18,19 +19,13 @@ using namespace qemtest;
 
 namespace {
 
-class RowTest : public ServiceFixtureTest {
+class RowTest : public WorkFileTest {
 protected:
-    void SetUp() override {
-        ServiceFixtureTest::SetUp();
-        work = std::make_unique<OpenFile>(service, workPath);
-        ASSERT_TRUE(*work) << work->result.msg;
-    }
     std::list<ITableData> all(const std::string& table) {
         std::list<ITableData> rows;
         EXPECT_EQ(work->idm->getITableData(table, {}, rows, nullptr).code, 0);
         return rows;
     }
-    std::unique_ptr<OpenFile> work;
 };
 
 TEST_F(RowTest, RowsCarryIdThenEveryColumnInTableOrder) {
@@ -578,6 +573,92 @@ TEST_F(RowTest, BlobsOfDoublesRoundTrip) {
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CIntData_4", 1, data, count).code, kCodeRefused);
+}
+
+// A value longer than SQLite takes for one text or blob (lowered here for the
+// session's connection) is refused before anything runs: the stored rows stay
+// as they were, and so does the pending transaction, with or without one.
+TEST_F(RowTest, ValuesOverTheLengthLimitAreRefusedAndChangeNothing) {
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, "kept"}}), 1).code, 0);
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxBlob_4", {{"CIntData_4", 1, "5"}}), 1).code, 0);
+    double stored[] = {1.0, 2.0};
+    ASSERT_EQ(work->idm->updateIBlobTableData("T_FxBlob_4", "CDoubleData_4", stored, 2, 1).code, 0);
+    ASSERT_EQ(work->session->commit().code, 0);
+    const int limit = 4096;
+    sqlite3_limit(work->session->handle(), SQLITE_LIMIT_LENGTH, limit);
+
+    std::vector<double> blob(limit / 8 + 1, 0.5);
+    const std::string text(limit + 1, 'x');
+    const std::string name = "CName_1";
+    HBRRowValues typed;
+    typed.tableName = "T_FxItem_1";
+    typed.values.resize(1);
+    typed.values[0].name = &name;
+    typed.values[0].text = &text;
+    struct Case {
+        const char* what;
+        std::function<ResultMsg()> run;
+    };
+    const Case cases[] = {
+        {"blob", [&] { return work->idm->updateIBlobTableData("T_FxBlob_4", "CDoubleData_4", blob.data(),
+                                                              static_cast<int>(blob.size()), 1); }},
+        {"text inserted", [&] { return work->idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, text}}), 1); }},
+        {"typed text inserted", [&] { return work->idm->addRowValues(typed); }},
+        {"text updated",
+         [&] { return work->idm->updateITableData(makeRow("T_FxItem_1", {{"CName_1", 2, text}}), {cond("id", "=", "1")}); }},
+        {"condition value", [&] {
+             std::list<ITableData> rows;
+             ResultMsg r = work->idm->getITableData("T_FxItem_1", {cond("CName_1", "<>", "'" + text + "'")}, rows, nullptr);
+             EXPECT_TRUE(rows.empty());
+             return r;
+         }},
+    };
+    auto state = [&] {
+        double* data = nullptr;
+        int count = 0;
+        EXPECT_EQ(work->idm->getIBlobTableData("T_FxBlob_4", "CDoubleData_4", 1, data, count).code, 0);
+        std::string bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(count) * sizeof(double));
+        std::free(data);
+        return dumpTable(*work->idm, "T_FxItem_1") + dumpTable(*work->idm, "T_FxPart_2") + bytes;
+    };
+    for (bool pending : {false, true}) {
+        if (pending) {
+            ASSERT_EQ(work->idm->addITableData(makeRow("T_FxPart_2", {{"CName_2", 2, "p"}}), 1).code, 0);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (pending ? ", writes pending" : ""));
+            const std::string before = state();
+            ResultMsg r = c.run();
+            EXPECT_EQ(r.code, kCodeRefused) << r.msg;
+            EXPECT_FALSE(r.msg.empty());
+            EXPECT_EQ(work->session->hasPendingWrites(), pending);
+            EXPECT_EQ(state(), before);
+        }
+    }
+    EXPECT_EQ(work->session->commit().msg, "1");  // the pending insert, nothing else
+}
+
+// Slots outside the row (slotOf's -1, beyond the table's last column) read
+// as the empty text and touch nothing beyond the row.
+TEST_F(RowTest, RowViewSlotsOutsideTheRowReadEmpty) {
+    ASSERT_EQ(work->idm->addITableData(makeRow("T_FxBlob_4", {{"CIntData_4", 1, "5"}}), 1).code, 0);
+    int rows = 0;
+    ResultMsg r = work->idm->forEachRowView("T_FxBlob_4", {}, nullptr, [&](const HBRRowView& view) {
+        ++rows;
+        EXPECT_EQ(view.slotOf("CNope_4"), -1);
+        EXPECT_EQ(view.integer(1), 5);
+        for (int slot : {-1, -2, INT_MIN, 4, 5, 6, 7, 8, 9, 10, 11, 80, INT_MAX}) {
+            SCOPED_TRACE(slot);
+            std::string text = "not cleared";
+            view.text(slot, text);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(view.kind(slot), 0);
+            EXPECT_EQ(view.integer(slot), 0);
+            EXPECT_EQ(view.real(slot), 0.0);
+        }
+    });
+    EXPECT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(rows, 1);
 }
 
 TEST(SharedTypesTest, GetColumnValueComparesAllSlotsExactly) {

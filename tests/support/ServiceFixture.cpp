@@ -147,4 +147,11 @@ void ServiceFixtureTest::SetUp() {
     ASSERT_EQ(r.code, 0) << r.msg;
 }
 
+void WorkFileTest::SetUp() {
+    ServiceFixtureTest::SetUp();
+    if (HasFatalFailure()) return;
+    work = std::make_unique<OpenFile>(service, workPath);
+    ASSERT_TRUE(*work) << work->result.msg;
+}
+
 }  // namespace qemtest

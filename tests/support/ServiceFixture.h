@@ -24,6 +24,7 @@
 #include "TestSupport.h"
 
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ protected:
     HBRService service;
     std::string configPath;
     std::string workPath;
+};
+
+// ServiceFixtureTest with "work.hbr" open in `work`.
+class WorkFileTest : public ServiceFixtureTest {
+protected:
+    void SetUp() override;
+
+    std::unique_ptr<OpenFile> work;
 };
 
 }  // namespace qemtest
