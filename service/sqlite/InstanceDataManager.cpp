@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,9 +28,19 @@ const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
 using TablePtr = std::shared_ptr<const TableSchema>;
 
 // The row's filled slots as validated columns and values (insert and update).
+// One per thread, reused by every write: its vectors and texts keep their
+// storage, so that a write allocates nothing for them.
 struct RowColumns {
     std::vector<int> columns;  // positions in the table
     std::vector<BoundValue> values;
+    std::string key;           // the write's shape (writeKey)
+
+    static RowColumns& scratch() {
+        static thread_local RowColumns kept;
+        kept.columns.clear();
+        kept.values.clear();
+        return kept;
+    }
 };
 
 // The `n` filled slots of a row to write as validated columns and values:
@@ -38,22 +49,36 @@ struct RowColumns {
 template <typename Name, typename Value>
 ResultMsg collectSlots(const TableSchema& table, int n, Name&& name, Value&& value, RowColumns& out) {
     if (n > ITableData::kSlots) return ResultMsg(kCodeRefused, "colCount beyond the row's slots");
-    std::vector<bool> seen(table.columns.size(), false);
+    // Which columns were given: bits for the first 128 columns, a vector
+    // beyond (only tables wider than any model makes have such columns).
+    std::uint64_t seen[2] = {0, 0};
+    std::vector<bool> seenBeyond(table.columns.size() > 128 ? table.columns.size() - 128 : 0, false);
     out.columns.reserve(static_cast<size_t>(n));
-    out.values.reserve(static_cast<size_t>(n));
+    out.values.resize(static_cast<size_t>(n));  // what a slot of the last write held is overwritten
+    size_t filled = 0;
     for (int i = 0; i < n; ++i) {
         const std::string& slotName = name(i);
         if (slotName.size() == 2 && slotName == "id") continue;
         // A mapper writes the columns in the table's order: slot i is column i.
         int pos = table.find(slotName, i);
         if (pos < 0) return ResultMsg(kCodeRefused, "no column '" + slotName + "' in " + table.name);
-        if (seen[pos]) return ResultMsg(kCodeRefused, "column given twice: " + slotName);
-        seen[pos] = true;
-        out.values.emplace_back();
-        ResultMsg r = value(i, table.columns[pos], out.values.back());
+        bool twice;
+        if (pos < 128) {
+            const std::uint64_t bit = std::uint64_t{1} << (pos & 63);
+            twice = (seen[pos >> 6] & bit) != 0;
+            seen[pos >> 6] |= bit;
+        } else {
+            twice = seenBeyond[static_cast<size_t>(pos - 128)];
+            seenBeyond[static_cast<size_t>(pos - 128)] = true;
+        }
+        if (twice) return ResultMsg(kCodeRefused, "column given twice: " + slotName);
+        BoundValue& v = out.values[filled++];
+        v.ref = nullptr;
+        ResultMsg r = value(i, table.columns[pos], v);
         if (r.code != 0) return r;
         out.columns.push_back(pos);
     }
+    out.values.resize(filled);
     return ResultMsg();
 }
 
@@ -88,7 +113,7 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
                 QueryBuilder::realValue(v.real, out);
             } else if (v.kind == column.type && v.kind == kColText) {
                 out.kind = BoundValue::Text;
-                out.s = *v.text;
+                out.ref = v.text;  // the caller's text, unchanged during the write
             } else {
                 const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
                                          : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
@@ -132,13 +157,12 @@ void fillRow(const TableSchema& table, const Statement& st, ITableData& row, boo
 // Names the shape of a write for TableSchema::writeSql: its kind, the number
 // of its columns and their positions (two bytes each: SQLite allows fewer than
 // 32768 columns), then `tail`.
-std::string writeKey(char kind, const std::vector<int>& columns, const std::string& tail) {
-    auto add16 = [](std::string& key, size_t v) {
-        key += static_cast<char>(v & 0xff);
-        key += static_cast<char>((v >> 8) & 0xff);
+const std::string& writeKey(char kind, const std::vector<int>& columns, const std::string& tail, std::string& key) {
+    auto add16 = [](std::string& k, size_t v) {
+        k += static_cast<char>(v & 0xff);
+        k += static_cast<char>((v >> 8) & 0xff);
     };
-    std::string key;
-    key.reserve(3 + 2 * columns.size() + tail.size());
+    key.clear();
     key += kind;
     add16(key, columns.size());
     for (int c : columns) add16(key, static_cast<size_t>(c));
@@ -332,10 +356,11 @@ template <typename Row>
 ResultMsg insertRow(HBRSession* session, const Row& row) {
     return withLayouts(session, [&](HBRSession& s) {
         TablePtr table;
-        RowColumns cols;
+        RowColumns& cols = RowColumns::scratch();
         ResultMsg r = collectRow(s, row, table, cols);
         if (r.code != 0) return r;
-        const std::string& sql = table->writeSql(writeKey('I', cols.columns, ""), [&] {
+        static const std::string kNoTail;
+        const std::string& sql = table->writeSql(writeKey('I', cols.columns, kNoTail, cols.key), [&] {
             std::string text = "INSERT INTO " + hbr::quoteIdent(table->name);
             if (cols.columns.empty()) return text + " DEFAULT VALUES";
             std::string names, marks;
@@ -359,14 +384,14 @@ template <typename Row>
 ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQueryCondition>& conds) {
     return withLayouts(session, [&](HBRSession& s) {
         TablePtr table;
-        RowColumns cols;
+        RowColumns& cols = RowColumns::scratch();
         ResultMsg r = collectRow(s, row, table, cols);
         if (r.code != 0) return r;
         QueryParts q;
         r = QueryBuilder::conditions(*table, conds, q);
         if (r.code != 0) return r;
         if (cols.columns.empty()) return ResultMsg(0, "");
-        const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where), [&] {
+        const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where, cols.key), [&] {
             std::string text = "UPDATE " + hbr::quoteIdent(table->name) + " SET ";
             for (size_t i = 0; i < cols.columns.size(); ++i) {
                 if (i > 0) text += ", ";

@@ -155,7 +155,12 @@ void QueryBuilder::bind(Statement& st, const std::vector<BoundValue>& values, in
         switch (v.kind) {
             case BoundValue::Int: st.bindInt(i, v.i); break;
             case BoundValue::Real: st.bindDouble(i, v.d); break;
-            case BoundValue::Text: st.bindText(i, v.s); break;
+            case BoundValue::Text:
+                if (v.ref != nullptr)
+                    st.bindTextUncopied(i, *v.ref);
+                else
+                    st.bindText(i, v.s);
+                break;
             case BoundValue::Blob: st.bindBlob(i, v.s.data(), v.s.size()); break;
         }
         ++i;

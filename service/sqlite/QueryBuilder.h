@@ -28,6 +28,11 @@ struct BoundValue {
     long long i = 0;
     double d = 0.0;
     std::string s;  // Text and Blob bytes
+    // A Text held by the caller instead of `s` (a row being written): bound
+    // without a copy, so it must stay unchanged until the statement has run.
+    const std::string* ref = nullptr;
+
+    const std::string& text() const { return ref != nullptr ? *ref : s; }
 };
 
 struct QueryParts {

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -156,7 +157,19 @@ private:
 
     sqlite3* db_;
     StatementList stmtOrder_;
-    std::unordered_map<std::string_view, StatementList::iterator> stmts_;  // texts in stmtOrder_
+    // Statement texts are long (an insert of 31 columns is 700 bytes) and
+    // mostly differ in their first or last bytes: the hash reads the length,
+    // 32 bytes at each end and, for long texts, 32 in the middle.
+    struct SqlHash {
+        size_t operator()(std::string_view sql) const noexcept {
+            if (sql.size() <= 96) return std::hash<std::string_view>()(sql);
+            const size_t h1 = std::hash<std::string_view>()(sql.substr(0, 32));
+            const size_t h2 = std::hash<std::string_view>()(sql.substr(sql.size() / 2 - 16, 32));
+            const size_t h3 = std::hash<std::string_view>()(sql.substr(sql.size() - 32));
+            return h1 ^ (h2 * 0x9e3779b97f4a7c15ULL) ^ (h3 * 0xc2b2ae3d27d4eb4fULL) ^ sql.size();
+        }
+    };
+    std::unordered_map<std::string_view, StatementList::iterator, SqlHash> stmts_;  // texts in stmtOrder_
     int rowCallbacks_ = 0;
     std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
     long long schemaVersion_ = -1;

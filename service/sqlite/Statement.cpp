@@ -28,8 +28,9 @@ void Statement::release() {
     if (borrowed_ == nullptr) {
         sqlite3_finalize(stmt_);
     } else {
+        // Every use binds all of its parameters again, so the old values
+        // are not cleared (texts bound uncopied are never read after a run).
         sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
         *borrowed_ = false;
         borrowed_ = nullptr;
     }
@@ -43,6 +44,10 @@ void Statement::bindDouble(int index, double value) { noteBind(sqlite3_bind_doub
 
 void Statement::bindText(int index, const std::string& value) {
     noteBind(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::bindTextUncopied(int index, const std::string& value) {
+    noteBind(sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void Statement::bindBlob(int index, const void* data, size_t bytes) {

@@ -35,6 +35,9 @@ public:
     void bindInt(int index, long long value);
     void bindDouble(int index, double value);
     void bindText(int index, const std::string& value);
+    // bindText without SQLite's copy: `value` must stay unchanged until the
+    // statement has run (it is not read after that).
+    void bindTextUncopied(int index, const std::string& value);
     void bindBlob(int index, const void* data, size_t bytes);
 
     // SQLITE_ROW, SQLITE_DONE or an error code; after a failed bind that
