@@ -157,9 +157,9 @@ ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row,
 
 // Whether the selection finds a row (its values are not looked at, so they
 // are not turned into texts either).
-bool rowExists(InstanceDataManager& idm, const std::string& table, const std::list<IQueryCondition>& conds) {
+bool rowExists(InstanceDataManager& idm, const std::string& table, int id) {
     bool found = false;
-    idm.forEachRowView(table, conds, nullptr, [&found](const HBRRowView&) { found = true; });
+    idm.hasRowWithId(table, id, found);  // a failed look finds nothing
     return found;
 }
 
@@ -203,7 +203,7 @@ ResultMsg DAO::save(int noCommit) {
     }
 
     const std::list<IQueryCondition> conds = idCondition(ID);
-    if (!rowExists(*idm, table, conds)) {
+    if (!rowExists(*idm, table, ID)) {
         logger()->appendError(table + "DAO::save()", kNotStored);
         logger()->appendMsgParts({"RUN_END:", table, "::save()"});
         return ResultMsg(1, kNotStored);

@@ -379,6 +379,10 @@ public:
     // addITableData and updateITableData with typed values (see HBRRowValues).
     ResultMsg addRowValues(const HBRRowValues& row);
     ResultMsg updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds);
+    // Whether a row with this id is stored: what a selection with the one
+    // condition "id" = id finds, without reading the row's values. The
+    // session's last SQL is that selection's text afterwards.
+    ResultMsg hasRowWithId(const std::string& table, int id, bool& found);
     ResultMsg deleteITableDataById(std::string table, int id);
     ResultMsg deleteITableDataAll(std::string table);
     // Refused when `conds` is empty.

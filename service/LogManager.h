@@ -69,6 +69,7 @@ private:
     std::vector<LogLine>* sink_ = nullptr;
     std::time_t stampSecond_ = -1;  // the second that stamp_ shows
     std::string stamp_;
+    std::string messageHead_;       // stamp_ + " [MSG] "
     std::string line_;        // reused for every line written
     bool flushLine_ = false;  // the line in line_ goes to the file at once
 };

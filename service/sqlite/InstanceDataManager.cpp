@@ -35,10 +35,11 @@ struct RowColumns {
     std::vector<BoundValue> values;
     std::string key;           // the write's shape (writeKey)
 
+    // `values` keeps its elements (collectSlots overwrites them), so that
+    // their texts are not made and freed again on every write.
     static RowColumns& scratch() {
         static thread_local RowColumns kept;
         kept.columns.clear();
-        kept.values.clear();
         return kept;
     }
 };
@@ -158,15 +159,16 @@ void fillRow(const TableSchema& table, const Statement& st, ITableData& row, boo
 // of its columns and their positions (two bytes each: SQLite allows fewer than
 // 32768 columns), then `tail`.
 const std::string& writeKey(char kind, const std::vector<int>& columns, const std::string& tail, std::string& key) {
-    auto add16 = [](std::string& k, size_t v) {
-        k += static_cast<char>(v & 0xff);
-        k += static_cast<char>((v >> 8) & 0xff);
+    key.resize(3 + 2 * columns.size() + tail.size());
+    char* out = key.data();
+    auto add16 = [&out](size_t v) {
+        *out++ = static_cast<char>(v & 0xff);
+        *out++ = static_cast<char>((v >> 8) & 0xff);
     };
-    key.clear();
-    key += kind;
-    add16(key, columns.size());
-    for (int c : columns) add16(key, static_cast<size_t>(c));
-    key += tail;
+    *out++ = kind;
+    add16(columns.size());
+    for (int c : columns) add16(static_cast<size_t>(c));
+    std::memcpy(out, tail.data(), tail.size());
     return key;
 }
 
@@ -453,6 +455,36 @@ ResultMsg InstanceDataManager::updateITableData(const ITableData& row, const std
 
 ResultMsg InstanceDataManager::updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds) {
     return updateRows(session_, row, conds);
+}
+
+ResultMsg InstanceDataManager::hasRowWithId(const std::string& table, int id, bool& found) {
+    found = false;
+    return withLayouts(session_, [&](HBRSession& s) {
+        ResultMsg r;
+        TablePtr t = s.engine().table(table, r);
+        if (!t) return r;
+        if (t->idSelectSql.empty()) {
+            IQueryCondition c;
+            c.column = "id";
+            c.op = " = ";
+            c.value = "0";
+            QueryParts q;
+            r = QueryBuilder::conditions(*t, {c}, q);
+            if (r.code != 0) return r;
+            t->idSelectSql = t->selectSql + q.where;
+            t->idExistsSql = "SELECT 1 FROM " + hbr::quoteIdent(t->name) + q.where;
+        }
+        s.setLastSQL(t->idSelectSql);
+        Statement st;
+        int rc = s.engine().prepare(t->idExistsSql, st);
+        if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, t->idExistsSql));
+        st.bindInt(1, id);
+        rc = st.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, t->idExistsSql));
+        found = rc == SQLITE_ROW;
+        return ResultMsg(0, "");
+    });
 }
 
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {

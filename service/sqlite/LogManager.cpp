@@ -150,13 +150,18 @@ bool LogManager::beginLine(LogLine::Kind kind, int code, std::string_view locati
     flushLine_ = kind != LogLine::Message;
     if (now != stampSecond_) {
         stamp_ = hbr::localTimeText(now, 0);
+        messageHead_ = stamp_ + " [MSG] ";
         stampSecond_ = now;
         flushLine_ = true;
     }
     std::string& out = line_;
+    if (kind == LogLine::Message) {
+        out.assign(messageHead_);
+        return true;
+    }
     out.assign(stamp_);
     switch (kind) {
-        case LogLine::Message: out += " [MSG] "; break;
+        case LogLine::Message: break;
         case LogLine::Error:
             out += " [ERROR] ";
             appendEscaped(out, location);

@@ -40,6 +40,10 @@ struct TableSchema {
     // 1 where the slot reads as the empty text (a BLOB column's).
     std::vector<unsigned char> emptySlots;
     std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
+    // The selection of the row with a given id: its text as a selection on
+    // "id" gives it, and the statement that only finds the row. Made on
+    // first use.
+    mutable std::string idSelectSql, idExistsSql;
 
     int find(const std::string& column) const {
         auto it = byName.find(column);
