@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,13 @@ public:
     void appendError(int code, std::string location, std::string text);
 
     // Log file path; default "./HBRService.log" in the working directory.
-    // The file is opened lazily and written through a buffer (no sync to disk).
-    // The buffer goes to the file with every line of appendError (both
+    // The file is opened lazily and written through a 64 KiB buffer of the
+    // logger's own, in which lines are made (no sync to disk). The buffer
+    // goes to the file when full, with every line of appendError (both
     // forms), with the first line written in each new second of the clock,
     // on flush() and when the file is closed (setLogFile, the destructor; the
-    // process's logger is never destroyed, and the C library writes out its
-    // buffer when the process exits). A process that is killed loses at most
+    // process's logger is never destroyed and writes its buffer out when the
+    // process exits). A process that is killed loses at most
     // the lines of the last second in which it wrote any, and none up to its
     // last appendError line. There is no timer (the library starts no
     // threads): lines written just before the process falls silent stay in
@@ -62,6 +64,11 @@ private:
     void write(const LogLine& line);
     bool beginLine(LogLine::Kind kind, int code, std::string_view location);
     void endLine();
+    void put(std::string_view bytes);
+    void putEscaped(std::string_view text);
+    void writeOut();  // the buffer to the file
+
+    static constexpr size_t kBufferBytes = 1 << 16;
 
     std::string path_;
     std::FILE* file_ = nullptr;
@@ -70,6 +77,7 @@ private:
     std::time_t stampSecond_ = -1;  // the second that stamp_ shows
     std::string stamp_;
     std::string messageHead_;       // stamp_ + " [MSG] "
-    std::string line_;        // reused for every line written
-    bool flushLine_ = false;  // the line in line_ goes to the file at once
+    std::unique_ptr<char[]> buffer_;  // lines not yet written to the file
+    size_t used_ = 0;
+    bool flushLine_ = false;  // the line being made goes to the file at once
 };

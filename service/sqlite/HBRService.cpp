@@ -24,9 +24,13 @@ ResultMsg HBRService::createSession(std::string path, HBRSession*& out, bool rea
 }
 
 LogManager* HBRService::GetLogger() {
-    // Never destroyed: objects torn down at exit may still log. The C library
-    // flushes the log file's buffer when the process exits.
-    static LogManager* const logger = new LogManager();
+    // Never destroyed: objects torn down at exit may still log. Its buffer is
+    // written out when the process exits.
+    static LogManager* const logger = [] {
+        LogManager* made = new LogManager();
+        std::atexit([] { HBRService::GetLogger()->flush(); });
+        return made;
+    }();
     return logger;
 }
 

@@ -38,39 +38,15 @@ bool plainText(std::string_view text) {
     return !hasControl(w);
 }
 
-// Appends `text` with its control characters escaped (see setLogFile). A
-// text without any, the usual case, is copied whole.
-void appendEscaped(std::string& out, std::string_view text) {
-    static const char kHex[] = "0123456789abcdef";
-    if (plainText(text)) {
-        out.append(text);
-        return;
-    }
-    size_t plain = 0;  // start of the bytes not yet appended
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != 0x7f) continue;
-        out.append(text, plain, i - plain);
-        plain = i + 1;
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xf];
-        }
-    }
-    out.append(text.substr(plain));
-}
-
 }  // namespace
 
 LogManager::LogManager() : path_("./HBRService.log") {}
 
 LogManager::~LogManager() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) {
+        writeOut();
+        std::fclose(file_);
+    }
 }
 
 void LogManager::appendMsg(std::string text) {
@@ -98,7 +74,10 @@ void LogManager::appendError(int code, std::string location, std::string text) {
 }
 
 void LogManager::setLogFile(std::string path) {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) {
+        writeOut();
+        std::fclose(file_);
+    }
     file_ = nullptr;
     openFailed_ = false;
     path_ = std::move(path);
@@ -107,7 +86,9 @@ void LogManager::setLogFile(std::string path) {
 std::string LogManager::getLogFile() const { return path_; }
 
 void LogManager::flush() {
-    if (file_ != nullptr) std::fflush(file_);
+    if (file_ == nullptr) return;
+    writeOut();
+    std::fflush(file_);
 }
 
 void LogManager::setMemorySink(std::vector<LogLine>* sink) { sink_ = sink; }
@@ -119,28 +100,75 @@ void LogManager::appendMsgParts(std::initializer_list<std::string_view> parts) {
         sink_->push_back(std::move(l));
     }
     if (!beginLine(LogLine::Message, 0, {})) return;
-    for (std::string_view p : parts) appendEscaped(line_, p);
+    for (std::string_view p : parts) putEscaped(p);
     endLine();
 }
 
 void LogManager::write(const LogLine& line) {
     if (sink_ != nullptr) sink_->push_back(line);
     if (!beginLine(line.kind, line.code, line.location)) return;
-    appendEscaped(line_, line.text);
+    putEscaped(line.text);
     endLine();
 }
 
+// Lines are made in the buffer itself and go to the file in large writes
+// (see writeOut); the file has no buffer of its own.
+void LogManager::put(std::string_view bytes) {
+    if (bytes.size() > kBufferBytes - used_) {
+        writeOut();
+        if (bytes.size() > kBufferBytes) {  // a line longer than the buffer: straight out
+            std::fwrite(bytes.data(), 1, bytes.size(), file_);
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void LogManager::writeOut() {
+    if (used_ > 0 && file_ != nullptr) std::fwrite(buffer_.get(), 1, used_, file_);
+    used_ = 0;
+}
+
+// `text` with its control characters escaped (see setLogFile). A text without
+// any, the usual case, is copied whole.
+void LogManager::putEscaped(std::string_view text) {
+    static const char kHex[] = "0123456789abcdef";
+    if (plainText(text)) {
+        put(text);
+        return;
+    }
+    size_t plain = 0;  // start of the bytes not yet put
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7f) continue;
+        put(text.substr(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+            case '\n': put("\\n"); break;
+            case '\r': put("\\r"); break;
+            case '\t': put("\\t"); break;
+            default: {
+                const char hex[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+                put(std::string_view(hex, 4));
+            }
+        }
+    }
+    put(text.substr(plain));
+}
+
 // One line per entry: "YYYY-MM-DD HH:MM:SS [MSG] text",
-// "... [ERROR] location | text", "... [STEP code] location | text". The line
-// is made in line_: its head here, its text by the caller, its end in
-// endLine(). False when there is no file to write to.
+// "... [ERROR] location | text", "... [STEP code] location | text": its head
+// here, its text by the caller, its end in endLine(). False when there is no
+// file to write to.
 bool LogManager::beginLine(LogLine::Kind kind, int code, std::string_view location) {
     if (file_ == nullptr && !openFailed_) {
         file_ = std::fopen(path_.c_str(), "ae");
         if (file_ == nullptr) {
             openFailed_ = true;
         } else {
-            std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+            std::setvbuf(file_, nullptr, _IONBF, 0);
+            if (!buffer_) buffer_.reset(new char[kBufferBytes]);
         }
     }
     if (file_ == nullptr) return false;
@@ -154,35 +182,25 @@ bool LogManager::beginLine(LogLine::Kind kind, int code, std::string_view locati
         stampSecond_ = now;
         flushLine_ = true;
     }
-    std::string& out = line_;
     if (kind == LogLine::Message) {
-        out.assign(messageHead_);
+        put(messageHead_);
         return true;
     }
-    out.assign(stamp_);
-    switch (kind) {
-        case LogLine::Message: break;
-        case LogLine::Error:
-            out += " [ERROR] ";
-            appendEscaped(out, location);
-            out += " | ";
-            break;
-        case LogLine::Step: {
-            out += " [STEP ";
-            char digits[16];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, code).ptr);
-            out += "] ";
-            appendEscaped(out, location);
-            out += " | ";
-            break;
-        }
+    put(stamp_);
+    if (kind == LogLine::Error) {
+        put(" [ERROR] ");
+    } else {
+        put(" [STEP ");
+        char digits[16];
+        put(std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits)));
+        put("] ");
     }
+    putEscaped(location);
+    put(" | ");
     return true;
 }
 
 void LogManager::endLine() {
-    line_ += '\n';
-    // One thread writes the logger (see the header), so stdio's lock is not needed.
-    fwrite_unlocked(line_.data(), 1, line_.size(), file_);
-    if (flushLine_) std::fflush(file_);
+    put("\n");
+    if (flushLine_) writeOut();
 }
