@@ -94,8 +94,9 @@ public:
     ResultMsg insert(InstanceDataManager& idm) const {
         return values_ != nullptr ? idm.addRowValues(*values_) : idm.addITableData(*texts_, 1);
     }
-    ResultMsg update(InstanceDataManager& idm, const std::list<IQueryCondition>& conds) const {
-        return values_ != nullptr ? idm.updateRowValues(*values_, conds) : idm.updateITableData(*texts_, conds);
+    // The update of the stored row with this id.
+    ResultMsg update(InstanceDataManager& idm, int id) const {
+        return values_ != nullptr ? idm.updateRowValuesById(*values_, id) : idm.updateITableData(*texts_, idCondition(id));
     }
 
 private:
@@ -140,11 +141,12 @@ ResultMsg insertRow(DAO& record, InstanceDataManager& idm, const SavedRow& row,
 
 // Update half of DAO::save, after the stored row has been found. The commit
 // runs whatever the update reported; a failed update stays the result.
-ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row,
-                    const std::list<IQueryCondition>& conds, const std::string& table, int noCommit) {
+ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row, int id, const std::string& table,
+                    int noCommit) {
     HBRSession* session = idm.getPSession();
-    const std::string sql = session->getLastSQL();
-    const ResultMsg updated = row.update(idm, conds);
+    // The statement before the update, for the log of a failed commit.
+    const std::string sql = noCommit != 0 ? std::string() : session->getLastSQL();
+    const ResultMsg updated = row.update(idm, id);
     if (updated.code != 0) logger()->appendError(table + "DAO::update()", updated.msg);
     if (noCommit != 0) return updated;
     const ResultMsg committed = session->commit();
@@ -202,13 +204,12 @@ ResultMsg DAO::save(int noCommit) {
         return result;
     }
 
-    const std::list<IQueryCondition> conds = idCondition(ID);
     if (!rowExists(*idm, table, ID)) {
         logger()->appendError(table + "DAO::save()", kNotStored);
         logger()->appendMsgParts({"RUN_END:", table, "::save()"});
         return ResultMsg(1, kNotStored);
     }
-    ResultMsg result = updateRow(*idm, row, conds, table, noCommit);
+    ResultMsg result = updateRow(*idm, row, ID, table, noCommit);
     const long long t2 = saveClock();
     logger()->appendMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
     logger()->appendMsgParts({"RUN_END:", table, "::save()"});

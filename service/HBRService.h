@@ -379,6 +379,8 @@ public:
     // addITableData and updateITableData with typed values (see HBRRowValues).
     ResultMsg addRowValues(const HBRRowValues& row);
     ResultMsg updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds);
+    // updateRowValues with the one condition "id" = id.
+    ResultMsg updateRowValuesById(const HBRRowValues& row, int id);
     // Whether a row with this id is stored: what a selection with the one
     // condition "id" = id finds, without reading the row's values. The
     // session's last SQL is that selection's text afterwards.

@@ -381,16 +381,34 @@ ResultMsg insertRow(HBRSession* session, const Row& row) {
     });
 }
 
-// Update of the rows matching `conds` with a row to write.
-template <typename Row>
-ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQueryCondition>& conds) {
+// The texts of a selection of one row by id (see TableSchema::idWhere),
+// made on first use: what the conditions of a selection on "id" = id give.
+ResultMsg idSelection(const TableSchema& t) {
+    if (!t.idWhere.empty()) return ResultMsg();
+    IQueryCondition c;
+    c.column = "id";
+    c.op = " = ";
+    c.value = "0";
+    QueryParts q;
+    ResultMsg r = QueryBuilder::conditions(t, {c}, q);
+    if (r.code != 0) return r;
+    t.idWhere = q.where;
+    t.idSelectSql = t.selectSql + q.where;
+    t.idExistsSql = "SELECT 1 FROM " + hbr::quoteIdent(t.name) + q.where;
+    return r;
+}
+
+// Update with a row to write of the rows that `where(table, q)` selects
+// (it fills q.where and q.binds).
+template <typename Row, typename Where>
+ResultMsg updateRows(HBRSession* session, const Row& row, Where&& where) {
     return withLayouts(session, [&](HBRSession& s) {
         TablePtr table;
         RowColumns& cols = RowColumns::scratch();
         ResultMsg r = collectRow(s, row, table, cols);
         if (r.code != 0) return r;
         QueryParts q;
-        r = QueryBuilder::conditions(*table, conds, q);
+        r = where(*table, q);
         if (r.code != 0) return r;
         if (cols.columns.empty()) return ResultMsg(0, "");
         const std::string& sql = table->writeSql(writeKey('U', cols.columns, q.where, cols.key), [&] {
@@ -404,6 +422,13 @@ ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQuery
         cols.values.reserve(cols.values.size() + q.binds.size());
         for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
         return runWrite(s, sql, cols.values);
+    });
+}
+
+template <typename Row>
+ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQueryCondition>& conds) {
+    return updateRows(session, row, [&conds](const TableSchema& t, QueryParts& q) {
+        return QueryBuilder::conditions(t, conds, q);
     });
 }
 
@@ -457,23 +482,26 @@ ResultMsg InstanceDataManager::updateRowValues(const HBRRowValues& row, const st
     return updateRows(session_, row, conds);
 }
 
+ResultMsg InstanceDataManager::updateRowValuesById(const HBRRowValues& row, int id) {
+    return updateRows(session_, row, [id](const TableSchema& t, QueryParts& q) {
+        ResultMsg r = idSelection(t);
+        if (r.code != 0) return r;
+        q.where = t.idWhere;
+        q.binds.resize(1);
+        q.binds[0].kind = BoundValue::Int;
+        q.binds[0].i = id;
+        return r;
+    });
+}
+
 ResultMsg InstanceDataManager::hasRowWithId(const std::string& table, int id, bool& found) {
     found = false;
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
         TablePtr t = s.engine().table(table, r);
         if (!t) return r;
-        if (t->idSelectSql.empty()) {
-            IQueryCondition c;
-            c.column = "id";
-            c.op = " = ";
-            c.value = "0";
-            QueryParts q;
-            r = QueryBuilder::conditions(*t, {c}, q);
-            if (r.code != 0) return r;
-            t->idSelectSql = t->selectSql + q.where;
-            t->idExistsSql = "SELECT 1 FROM " + hbr::quoteIdent(t->name) + q.where;
-        }
+        r = idSelection(*t);
+        if (r.code != 0) return r;
         s.setLastSQL(t->idSelectSql);
         Statement st;
         int rc = s.engine().prepare(t->idExistsSql, st);

@@ -81,6 +81,7 @@ bool SessionEngine::schemaChanged() {
     checkedInTransaction_ = inTransaction;
     if (v == schemaVersion_) return false;
     tables_.clear();
+    lastTable_.reset();
     schemaVersion_ = v;
     return true;
 }
@@ -98,6 +99,7 @@ void SessionEngine::checkSchemaVersion() {
 
 void SessionEngine::forgetSchema() {
     tables_.clear();
+    lastTable_.reset();
     schemaVersion_ = -1;
     checkedInTransaction_ = false;
 }
@@ -153,8 +155,14 @@ std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name,
         return nullptr;
     }
     checkSchemaVersion();
+    // Writers and finders of one class ask for the same table many times in
+    // a row.
+    if (lastTable_ && lastTable_->name == name) return lastTable_;
     auto it = tables_.find(name);
-    if (it != tables_.end()) return it->second;
+    if (it != tables_.end()) {
+        lastTable_ = it->second;
+        return it->second;
+    }
     int rc = SQLITE_OK;
     auto t = readTable(name, rc);
     if (!t) {
@@ -163,6 +171,7 @@ std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name,
         return nullptr;
     }
     tables_.emplace(name, t);
+    lastTable_ = t;
     return t;
 }
 

@@ -40,10 +40,10 @@ struct TableSchema {
     // 1 where the slot reads as the empty text (a BLOB column's).
     std::vector<unsigned char> emptySlots;
     std::string selectSql;  // SELECT id, <columns> FROM "name" (blob columns read as NULL)
-    // The selection of the row with a given id: its text as a selection on
-    // "id" gives it, and the statement that only finds the row. Made on
-    // first use.
-    mutable std::string idSelectSql, idExistsSql;
+    // One row by id: the condition as a selection on "id" = id makes it, the
+    // text of that selection, and a statement that only finds the row. Made
+    // on first use.
+    mutable std::string idWhere, idSelectSql, idExistsSql;
 
     int find(const std::string& column) const {
         auto it = byName.find(column);
@@ -176,6 +176,7 @@ private:
     std::unordered_map<std::string_view, StatementList::iterator, SqlHash> stmts_;  // texts in stmtOrder_
     int rowCallbacks_ = 0;
     std::map<std::string, std::shared_ptr<const TableSchema>> tables_;
+    std::shared_ptr<const TableSchema> lastTable_;  // the one table() gave last (in tables_)
     long long schemaVersion_ = -1;
     bool checkedInTransaction_ = false;
 };
