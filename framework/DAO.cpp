@@ -183,12 +183,12 @@ ResultMsg DAO::save(int noCommit) {
     Mapper* mapper = mapperOf(*this, owned);
     if (mapper == nullptr) return ResultMsg(1, kNoMapper);
     const std::string& table = mapper->tableName;
-    logger()->appendMsgParts({"RUN:", table, "::save()"});
+    logger()->appendOwnMsgParts({"RUN:", table, "::save()"});
 
     InstanceDataManager* idm = getIDM();
     if (sessionOf(idm) == nullptr) {
         ResultMsg missing = noDatabase(daoType, table + "DAO::save()");
-        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
+        logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
         return missing;
     }
 
@@ -197,22 +197,22 @@ ResultMsg DAO::save(int noCommit) {
     if (ID < 1) {
         ResultMsg result = insertRow(*this, *idm, row, table, noCommit);
         const long long t2 = saveClock();
-        logger()->appendMsgParts({"time200=:", Ticks(t2).view});
-        logger()->appendMsgParts({"time1=:", Ticks(t1).view});
-        logger()->appendMsgParts({">------------Insert 用时 time200 - time1: ", Ticks(t2 - t1).view});
-        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
+        logger()->appendOwnMsgParts({"time200=:", Ticks(t2).view});
+        logger()->appendOwnMsgParts({"time1=:", Ticks(t1).view});
+        logger()->appendOwnMsgParts({">------------Insert 用时 time200 - time1: ", Ticks(t2 - t1).view});
+        logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
         return result;
     }
 
     if (!rowExists(*idm, table, ID)) {
         logger()->appendError(table + "DAO::save()", kNotStored);
-        logger()->appendMsgParts({"RUN_END:", table, "::save()"});
+        logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
         return ResultMsg(1, kNotStored);
     }
     ResultMsg result = updateRow(*idm, row, ID, table, noCommit);
     const long long t2 = saveClock();
-    logger()->appendMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
-    logger()->appendMsgParts({"RUN_END:", table, "::save()"});
+    logger()->appendOwnMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
+    logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
     return result;
 }
 

@@ -30,6 +30,10 @@ public:
     // The message line of the pieces joined, written straight into the line
     // (no text made of them first): appendMsgParts({"RUN:", table, "::save()"}).
     void appendMsgParts(std::initializer_list<std::string_view> parts);
+    // appendMsgParts for pieces that are the library's own texts (constants,
+    // table names of record classes, numbers), which hold no control
+    // characters: written as they are, without the escape scan.
+    void appendOwnMsgParts(std::initializer_list<std::string_view> parts);
     void appendError(std::string location, std::string text);
     // Step line: written after a service call with that call's code, 0 included.
     void appendError(int code, std::string location, std::string text);
@@ -64,6 +68,7 @@ private:
     void write(const LogLine& line);
     bool beginLine(LogLine::Kind kind, int code, std::string_view location);
     void endLine();
+    void writeParts(std::initializer_list<std::string_view> parts, bool escape);
     void put(std::string_view bytes);
     void putEscaped(std::string_view text);
     void writeOut();  // the buffer to the file

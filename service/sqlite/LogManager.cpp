@@ -93,14 +93,23 @@ void LogManager::flush() {
 
 void LogManager::setMemorySink(std::vector<LogLine>* sink) { sink_ = sink; }
 
-void LogManager::appendMsgParts(std::initializer_list<std::string_view> parts) {
+void LogManager::appendMsgParts(std::initializer_list<std::string_view> parts) { writeParts(parts, true); }
+
+void LogManager::appendOwnMsgParts(std::initializer_list<std::string_view> parts) { writeParts(parts, false); }
+
+void LogManager::writeParts(std::initializer_list<std::string_view> parts, bool escape) {
     if (sink_ != nullptr) {
         LogLine l;
         for (std::string_view p : parts) l.text.append(p);
         sink_->push_back(std::move(l));
     }
     if (!beginLine(LogLine::Message, 0, {})) return;
-    for (std::string_view p : parts) putEscaped(p);
+    for (std::string_view p : parts) {
+        if (escape)
+            putEscaped(p);
+        else
+            put(p);
+    }
     endLine();
 }
 

@@ -150,14 +150,14 @@ std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name,
         err = ResultMsg(kCodeRefused, "empty table name");
         return nullptr;
     }
+    checkSchemaVersion();
+    // Writers and finders of one class ask for the same table many times in
+    // a row (a reserved name is never kept).
+    if (lastTable_ && lastTable_->name == name) return lastTable_;
     if (isReservedName(name)) {
         err = ResultMsg(kCodeRefused, "table reserved for the service: " + name);
         return nullptr;
     }
-    checkSchemaVersion();
-    // Writers and finders of one class ask for the same table many times in
-    // a row.
-    if (lastTable_ && lastTable_->name == name) return lastTable_;
     auto it = tables_.find(name);
     if (it != tables_.end()) {
         lastTable_ = it->second;
