@@ -94,7 +94,9 @@ public:
     ResultMsg insert(InstanceDataManager& idm) const {
         return values_ != nullptr ? idm.addRowValues(*values_) : idm.addITableData(*texts_, 1);
     }
-    // The update of the stored row with this id.
+    bool typed() const { return values_ != nullptr; }
+    // The update of the stored row with this id (typed: kCodeNotFound when
+    // there is none).
     ResultMsg update(InstanceDataManager& idm, int id) const {
         return values_ != nullptr ? idm.updateRowValuesById(*values_, id) : idm.updateITableData(*texts_, idCondition(id));
     }
@@ -204,12 +206,24 @@ ResultMsg DAO::save(int noCommit) {
         return result;
     }
 
-    if (!rowExists(*idm, table, ID)) {
+    // Without a commit the update itself finds out whether the row is
+    // stored (it changes no row then); with one, the look comes first, so
+    // that the log of a failed commit shows the statement before the update.
+    ResultMsg result;
+    bool stored = true;
+    if (noCommit != 0 && row.typed()) {
+        result = row.update(*idm, ID);
+        stored = result.code != kCodeNotFound;
+        if (stored && result.code != 0) logger()->appendError(table + "DAO::update()", result.msg);
+    } else {
+        stored = rowExists(*idm, table, ID);
+        if (stored) result = updateRow(*idm, row, ID, table, noCommit);
+    }
+    if (!stored) {
         logger()->appendError(table + "DAO::save()", kNotStored);
         logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
         return ResultMsg(1, kNotStored);
     }
-    ResultMsg result = updateRow(*idm, row, ID, table, noCommit);
     const long long t2 = saveClock();
     logger()->appendOwnMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
     logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});

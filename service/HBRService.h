@@ -379,7 +379,9 @@ public:
     // addITableData and updateITableData with typed values (see HBRRowValues).
     ResultMsg addRowValues(const HBRRowValues& row);
     ResultMsg updateRowValues(const HBRRowValues& row, const std::list<IQueryCondition>& conds);
-    // updateRowValues with the one condition "id" = id.
+    // updateRowValues with the one condition "id" = id; kCodeNotFound when no
+    // row has that id (nothing written; a transaction that the call opened
+    // for it is closed again).
     ResultMsg updateRowValuesById(const HBRRowValues& row, int id);
     // Whether a row with this id is stored: what a selection with the one
     // condition "id" = id finds, without reading the row's values. The

@@ -400,8 +400,8 @@ ResultMsg idSelection(const TableSchema& t) {
 
 // Update with a row to write of the rows that `where(table, q)` selects
 // (it fills q.where and q.binds).
-template <typename Row, typename Where>
-ResultMsg updateRows(HBRSession* session, const Row& row, Where&& where) {
+template <typename Row, typename Where, typename Check>
+ResultMsg updateRows(HBRSession* session, const Row& row, Where&& where, Check&& check) {
     return withLayouts(session, [&](HBRSession& s) {
         TablePtr table;
         RowColumns& cols = RowColumns::scratch();
@@ -421,15 +421,15 @@ ResultMsg updateRows(HBRSession* session, const Row& row, Where&& where) {
         });
         cols.values.reserve(cols.values.size() + q.binds.size());
         for (BoundValue& v : q.binds) cols.values.push_back(std::move(v));
-        return runWrite(s, sql, cols.values);
+        return runWrite(s, sql, cols.values, check);
     });
 }
 
 template <typename Row>
 ResultMsg updateRows(HBRSession* session, const Row& row, const std::list<IQueryCondition>& conds) {
-    return updateRows(session, row, [&conds](const TableSchema& t, QueryParts& q) {
-        return QueryBuilder::conditions(t, conds, q);
-    });
+    return updateRows(
+        session, row, [&conds](const TableSchema& t, QueryParts& q) { return QueryBuilder::conditions(t, conds, q); },
+        [] { return ResultMsg(0, ""); });
 }
 
 }  // namespace
@@ -483,15 +483,22 @@ ResultMsg InstanceDataManager::updateRowValues(const HBRRowValues& row, const st
 }
 
 ResultMsg InstanceDataManager::updateRowValuesById(const HBRRowValues& row, int id) {
-    return updateRows(session_, row, [id](const TableSchema& t, QueryParts& q) {
-        ResultMsg r = idSelection(t);
-        if (r.code != 0) return r;
-        q.where = t.idWhere;
-        q.binds.resize(1);
-        q.binds[0].kind = BoundValue::Int;
-        q.binds[0].i = id;
-        return r;
-    });
+    return updateRows(
+        session_, row,
+        [id](const TableSchema& t, QueryParts& q) {
+            ResultMsg r = idSelection(t);
+            if (r.code != 0) return r;
+            q.where = t.idWhere;
+            q.binds.resize(1);
+            q.binds[0].kind = BoundValue::Int;
+            q.binds[0].i = id;
+            return r;
+        },
+        [this, id, &row] {
+            return sqlite3_changes(session_->handle()) == 0
+                       ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + row.tableName)
+                       : ResultMsg(0, "");
+        });
 }
 
 ResultMsg InstanceDataManager::hasRowWithId(const std::string& table, int id, bool& found) {

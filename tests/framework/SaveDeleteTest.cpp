@@ -125,18 +125,39 @@ TEST_F(SaveTest, StoredRecordIsUpdatedInPlace) {
 }
 
 TEST_F(SaveTest, UnknownPositiveIdIsRefused) {
-    qemtest::LogCapture log;
-    FixtureItemDAO record = item("ghost");
-    record.ID = 12;
-    ResultMsg r = record.save(0);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.msg, kNotStored);
-    EXPECT_EQ(record.ID, 12);
-    EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::save()", kNotStored));
-    EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
-    EXPECT_FALSE(hasTimingLine(log));
-    EXPECT_TRUE(storedItems().empty());
-    EXPECT_FALSE(workHasPendingWrites());
+    // With and without a commit, and with a write left pending before (which
+    // stays pending, untouched).
+    struct Case {
+        int noCommit;
+        bool pendingBefore;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{1, true}}) {
+        SCOPED_TRACE(std::to_string(c.noCommit) + (c.pendingBefore ? " after a pending write" : ""));
+        FixtureItemDAO earlier = item("earlier");
+        if (c.pendingBefore) {
+            ASSERT_EQ(earlier.save(1).code, 0);
+        }
+        qemtest::LogCapture log;
+        FixtureItemDAO record = item("ghost");
+        record.ID = 1000;
+        ResultMsg r = record.save(c.noCommit);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.msg, kNotStored);
+        EXPECT_EQ(record.ID, 1000);
+        EXPECT_TRUE(log.hasError(std::string(kTable) + "DAO::save()", kNotStored));
+        EXPECT_FALSE(log.hasError(std::string(kTable) + "DAO::update()"));
+        EXPECT_TRUE(log.hasMessage("RUN_END:T_FixtureItem_5::save()"));
+        EXPECT_FALSE(hasTimingLine(log));
+        EXPECT_EQ(workHasPendingWrites(), c.pendingBefore);
+        ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+        const auto stored = storedItems();
+        ASSERT_EQ(stored.size(), c.pendingBefore ? 1u : 0u);
+        if (c.pendingBefore) {
+            EXPECT_EQ(stored[0].label, "earlier");
+            FixtureItemDAO again = stored[0];
+            ASSERT_EQ(again.delself(0).code, 0);  // the next case starts from an empty table
+        }
+    }
 }
 
 TEST_F(SaveTest, FailedInsertIsReportedAndCommitsNothing) {
