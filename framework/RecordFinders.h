@@ -8,6 +8,7 @@
 
 #include <list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace record_detail {
@@ -29,7 +30,9 @@ public:
 private:
     static void take(void* self, DAO* o) {
         HandOut& h = *static_cast<HandOut*>(self);
-        if (T* t = dynamic_cast<T*>(o)) {
+        // An object of exactly T, as the plug-in makes, needs no search of
+        // its class's bases.
+        if (T* t = o != nullptr && typeid(*o) == typeid(T) ? static_cast<T*>(o) : dynamic_cast<T*>(o)) {
             h.out_.push_back(t);
         } else {
             delete o;
