@@ -19,9 +19,10 @@ using ConditionBuilder =
 
 // The frame shared by every finder: prototype from the plug-in, its mapper
 // and database, conditions, then the rows, each turned into an object as it
-// is read. `first` set: only the first row becomes an object, put there.
+// is read and handed to `out`. `first` set: only the first row becomes an
+// object, put there.
 ResultMsg select(const std::string& className, const char* operation, const ConditionBuilder& build,
-                 const IOrderClause* order, std::list<DAO*>* out, DAO** first) {
+                 const IOrderClause* order, DAOFinder::Sink out, DAO** first) {
     DAO* raw = nullptr;
     ResultMsg result = DAO::CreateInstancePtr(className, raw);
     std::unique_ptr<DAO> prototype(raw);
@@ -30,10 +31,11 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
     std::unique_ptr<Mapper> mapper(prototype->createMapper());
     if (!mapper) return ResultMsg(1, "DAOFinder: record class " + className + " has no mapper");
 
-    const std::string table = mapper->tableName;
-    const std::string location = table + "DAOFinder::" + operation + "()";
+    const std::string& table = mapper->tableName;
+    // Named in the log only when the find fails.
+    auto location = [&] { return table + "DAOFinder::" + operation + "()"; };
     InstanceDataManager* idm = prototype->getIDM();
-    if (DAO::sessionOf(idm) == nullptr) return DAO::noDatabase(prototype->daoType, location);
+    if (DAO::sessionOf(idm) == nullptr) return DAO::noDatabase(prototype->daoType, location());
 
     std::list<IQueryCondition> conds;
     result = build(*idm, table, conds);
@@ -44,7 +46,7 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
             if (first != nullptr) {
                 if (*first == nullptr) *first = m.toObject(row);
             } else {
-                out->push_back(m.toObject(row));
+                out.take(out.context, m.toObject(row));
             }
         };
         if (auto* viewMapper = dynamic_cast<TypedRowMapper*>(mapper.get())) {
@@ -55,7 +57,7 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
             result = idm->forEachITableData(table, conds, order, [&](const ITableData& row) { keep(m, row); });
         }
     }
-    if (result.code != 0) HBRService::GetLogger()->appendError(location, result.msg);
+    if (result.code != 0) HBRService::GetLogger()->appendError(location(), result.msg);
     return result;
 }
 
@@ -97,15 +99,20 @@ ResultMsg checkAttributes(const std::string& className, const std::vector<std::s
     return ResultMsg();
 }
 
+// A sink appending to a list.
+DAOFinder::Sink into(std::list<DAO*>& out) {
+    return {[](void* list, DAO* object) { static_cast<std::list<DAO*>*>(list)->push_back(object); }, &out};
+}
+
 ResultMsg findByAttributes(const std::string& className, const char* operation,
                            std::vector<std::string> attributes, std::vector<std::string> ops,
                            std::vector<std::string> values, const std::string& connector,
-                           std::list<DAO*>& out, IOrderClause* order) {
+                           DAOFinder::Sink out, IOrderClause* order) {
     ResultMsg bad = checkAttributes(className, attributes, ops, values);
     if (bad.code != 0) return bad;
     return select(className, operation,
                   attributeConditions(std::move(attributes), std::move(ops), std::move(values), connector),
-                  order, &out, nullptr);
+                  order, out, nullptr);
 }
 
 }  // namespace
@@ -121,21 +128,38 @@ ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& out) {
         conds.push_back(c);
         return ResultMsg();
     };
-    return select(className, "findByID", byId, nullptr, nullptr, &out);
+    return select(className, "findByID", byId, nullptr, DAOFinder::Sink(), &out);
 }
 
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& out, IOrderClause* order) {
-    return select(className, "findAll", noConditions, order, &out, nullptr);
+    return select(className, "findAll", noConditions, order, into(out), nullptr);
+}
+
+ResultMsg DAOFinder::findAll(const std::string& className, Sink out, IOrderClause* order) {
+    return select(className, "findAll", noConditions, order, out, nullptr);
 }
 
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string op,
                                    std::string value, std::list<DAO*>& out, IOrderClause* order) {
-    return findByAttributes(className, "findByOneAttr", {attribute}, {op}, {value}, "", out, order);
+    return findByAttributes(className, "findByOneAttr", {attribute}, {op}, {value}, "", into(out), order);
+}
+
+ResultMsg DAOFinder::findByOneAttr(const std::string& className, std::string attribute, std::string op,
+                                   std::string value, Sink out, IOrderClause* order) {
+    return findByAttributes(className, "findByOneAttr", {std::move(attribute)}, {std::move(op)},
+                            {std::move(value)}, "", out, order);
 }
 
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                                        std::vector<std::string> ops, std::vector<std::string> values,
                                        std::list<DAO*>& out, IOrderClause* order) {
+    return findByAttributes(className, "findByManyAndAttr", std::move(attributes), std::move(ops),
+                            std::move(values), " and ", into(out), order);
+}
+
+ResultMsg DAOFinder::findByManyAndAttr(const std::string& className, std::vector<std::string> attributes,
+                                       std::vector<std::string> ops, std::vector<std::string> values, Sink out,
+                                       IOrderClause* order) {
     return findByAttributes(className, "findByManyAndAttr", std::move(attributes), std::move(ops),
                             std::move(values), " and ", out, order);
 }
@@ -144,5 +168,5 @@ ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::st
                                       std::vector<std::string> ops, std::vector<std::string> values,
                                       std::list<DAO*>& out, IOrderClause* order) {
     return findByAttributes(className, "findByManyOrAttr", std::move(attributes), std::move(ops),
-                            std::move(values), " or ", out, order);
+                            std::move(values), " or ", into(out), order);
 }

@@ -23,4 +23,19 @@ public:
     ResultMsg findByManyOrAttr(std::string className, std::vector<std::string> attributes,
                                std::vector<std::string> ops, std::vector<std::string> values,
                                std::list<DAO*>& out, IOrderClause* order);
+
+    // Where the finders below put each object, as its row is read: `take`
+    // gets `context` and the object, which is then its own.
+    struct Sink {
+        void (*take)(void* context, DAO* object) = nullptr;
+        void* context = nullptr;
+    };
+    // findAll, findByOneAttr and findByManyAndAttr handing each object to
+    // `out` in place of a list (the typed finders keep lists of their own type).
+    ResultMsg findAll(const std::string& className, Sink out, IOrderClause* order);
+    ResultMsg findByOneAttr(const std::string& className, std::string attribute, std::string op,
+                            std::string value, Sink out, IOrderClause* order);
+    ResultMsg findByManyAndAttr(const std::string& className, std::vector<std::string> attributes,
+                                std::vector<std::string> ops, std::vector<std::string> values, Sink out,
+                                IOrderClause* order);
 };

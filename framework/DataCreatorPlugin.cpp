@@ -29,10 +29,22 @@ std::string DataCreatorPlugin::folder() {
 const DataCreatorPlugin* DataCreatorPlugin::load() {
     // One entry per plug-in file loaded so far, keyed by its absolute path.
     static std::map<std::string, DataCreatorPlugin> loaded;
+    // The plug-in this thread found last, and the $QEM_PLUGIN_DIR it was
+    // found under (the folder depends on nothing else): the next call under
+    // the same value is answered without making the path again.
+    thread_local const DataCreatorPlugin* last = nullptr;
+    thread_local std::string lastDir;
+    const char* env = std::getenv("QEM_PLUGIN_DIR");
+    const char* dir = env != nullptr ? env : "";
+    if (last != nullptr && lastDir == dir) return last;
 
     const std::string path = folder() + kFileName;
     auto it = loaded.find(path);
-    if (it != loaded.end()) return &it->second;
+    if (it != loaded.end()) {
+        last = &it->second;
+        lastDir = dir;
+        return last;
+    }
     if (path.empty() || path.front() != '/') return nullptr;  // never through the search path
 
     HMODULE_T module = LoadLibraryA(path.c_str());
@@ -42,5 +54,7 @@ const DataCreatorPlugin* DataCreatorPlugin::load() {
     plugin.getObject = entry<GetDAOObjectFn>(module, "GetDAOObject");
     plugin.destroyCreator = entry<DestroyDAOObjectCreatorFn>(module, "DestroyDAOObjectCreator");
     plugin.getClassNames = entry<GetDAOClassNamesFn>(module, "GetDAOClassNames");
-    return &loaded.emplace(path, plugin).first->second;
+    last = &loaded.emplace(path, plugin).first->second;
+    lastDir = dir;
+    return last;
 }

@@ -132,12 +132,13 @@ struct RecordColumn {
     // make of the text is that value (an integer clamped to the int range, a
     // real read back exactly from its shortest text).
     void read(T& o, const HBRRowView& row, int slot, std::string& scratch) const {
-        const int kind = slot < 0 ? 0 : row.kind(slot);
+        long long integer = 0;
+        double real = 0.0;
+        const int kind = slot < 0 ? 0 : row.kind(slot, integer, real);
         if (type == 1 && kind == 1) {
-            const long long v = row.integer(slot);
-            o.*i = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+            o.*i = integer > INT_MAX ? INT_MAX : integer < INT_MIN ? INT_MIN : static_cast<int>(integer);
         } else if (type == 3 && kind == 3) {
-            o.*d = row.real(slot);
+            o.*d = real;
         } else if (type == 2 && kind == 2) {
             row.text(slot, o.*s);
         } else {
@@ -155,6 +156,8 @@ struct RecordSchema {
     // No two columns share a name and none is named "id" (the mapper reads
     // "id" and the columns through a ColumnReader).
     bool namesDistinct = true;
+    // Some column carries its value over to another (see carriedOverTo).
+    bool carriesOver = false;
 
     RecordSchema(const char* className, const char* table, int daoType, DAO* (*create)(),
                  std::vector<RecordColumn<T>> cols, std::vector<ColumnInfo> blobs = {})
@@ -166,6 +169,7 @@ struct RecordSchema {
         for (const auto& c : columns) info.columns.push_back({c.name, c.type, c.indexed});
         info.blobColumns = std::move(blobs);
         for (size_t k = 0; k < columns.size(); ++k) {
+            if (columns[k].carryI != nullptr || columns[k].carryD != nullptr) carriesOver = true;
             if (columns[k].name == "id") namesDistinct = false;
             for (size_t j = 0; j < k; ++j)
                 if (columns[j].name == columns[k].name) namesDistinct = false;
@@ -226,23 +230,28 @@ public:
     TypedRowMapper* typed() final { return this; }
 
     // The same object from a row view: "id" and each column from the slot
-    // that getColumnValue would find for its name in that row. The loop of
-    // every finder: aligned, so that its speed does not depend on where
-    // unrelated code before it in the library happens to end.
-    [[gnu::aligned(64)]] DAO* toObject(const HBRRowView& row) final {
+    // that getColumnValue would find for its name in that row. The slots are
+    // resolved once per layout and kept for the thread, so that the finds of
+    // one class after another (each with a mapper of its own) share them.
+    DAO* toObject(const HBRRowView& row) final {
         const auto& schema = T::schema();
-        if (row.layout() != layout_) {
-            idSlot_ = row.slotOf(idName());
-            slots_.clear();
-            for (const auto& c : schema.columns) slots_.push_back(row.slotOf(c.name));
-            layout_ = row.layout();
+        if (slots_ == nullptr) slots_ = &threadSlots();
+        Slots& slots = *slots_;
+        if (row.layout() != slots.layout) {
+            slots.layout = 0;
+            slots.id = row.slotOf(idName());
+            slots.columns.clear();
+            for (const auto& c : schema.columns) slots.columns.push_back(row.slotOf(c.name));
+            slots.layout = row.layout();
         }
         T* o = static_cast<T*>(T::createObject());
         // "id" as an int column would read it.
         static const RecordColumn<T> id("id", &T::ID);
-        id.read(*o, row, idSlot_, scratch_);
-        for (size_t k = 0; k < slots_.size(); ++k) schema.columns[k].read(*o, row, slots_[k], scratch_);
-        for (const auto& c : schema.columns) c.carryOver(*o);
+        id.read(*o, row, slots.id, scratch_);
+        for (size_t k = 0; k < slots.columns.size(); ++k)
+            schema.columns[k].read(*o, row, slots.columns[k], scratch_);
+        if (schema.carriesOver)
+            for (const auto& c : schema.columns) c.carryOver(*o);
         return o;
     }
 
@@ -253,9 +262,18 @@ private:
     }
 
     HBRRowValues row_;               // of rowValues(), reused
-    unsigned long long layout_ = 0;  // the row layout that the slots belong to
-    int idSlot_ = -1;
-    std::vector<int> slots_;
+    // The slots of "id" and of each column in rows of one layout.
+    struct Slots {
+        unsigned long long layout = 0;  // 0: none resolved (no layout has serial 0)
+        int id = -1;
+        std::vector<int> columns;
+    };
+    static Slots& threadSlots() {
+        static thread_local Slots slots;
+        return slots;
+    }
+
+    Slots* slots_ = nullptr;
     std::string scratch_;
 };
 

@@ -8,29 +8,41 @@
 
 #include <list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace record_detail {
-// Casts every object of `found` to T and appends it to `out`. An object of
-// another class is deleted and turns the result into code 1 naming the class.
-// Each node of `found` is released as its object moves on, so the two lists
-// never hold all objects at once.
+// Takes the objects of a finder into `out` as the class's type, one by one
+// as the rows are read. An object of another class is deleted and turns the
+// result into code 1 naming the class.
 template <class T>
-ResultMsg handOut(const char* className, ResultMsg res, std::list<DAO*>& found, std::list<T*>& out) {
-    bool bad = false;
-    while (!found.empty()) {
-        DAO* o = found.front();
-        found.pop_front();
-        if (T* t = dynamic_cast<T*>(o)) {
-            out.push_back(t);
+class HandOut {
+public:
+    explicit HandOut(std::list<T*>& out) : out_(out) {}
+
+    DAOFinder::Sink sink() { return {&take, this}; }
+
+    ResultMsg result(const char* className, ResultMsg res) const {
+        if (bad_) return ResultMsg(1, std::string("DAOFinder: object is not a ") + className);
+        return res;
+    }
+
+private:
+    static void take(void* self, DAO* o) {
+        HandOut& h = *static_cast<HandOut*>(self);
+        // An object of exactly T, as the plug-in makes, needs no search of
+        // its class's bases.
+        if (T* t = o != nullptr && typeid(*o) == typeid(T) ? static_cast<T*>(o) : dynamic_cast<T*>(o)) {
+            h.out_.push_back(t);
         } else {
             delete o;
-            bad = true;
+            h.bad_ = true;
         }
     }
-    if (bad) return ResultMsg(1, std::string("DAOFinder: object is not a ") + className);
-    return res;
-}
+
+    std::list<T*>& out_;
+    bool bad_ = false;
+};
 }  // namespace record_detail
 
 template <class T>
@@ -50,9 +62,9 @@ ResultMsg findRecordByID(int id, T*& out) {
 
 template <class T>
 ResultMsg findAllRecords(std::list<T*>& out, IOrderClause* order = nullptr) {
-    std::list<DAO*> found;
-    ResultMsg res = DAOFinder().findAll(T::schema().info.className, found, order);
-    return record_detail::handOut<T>(T::schema().info.className.c_str(), res, found, out);
+    record_detail::HandOut<T> handOut(out);
+    ResultMsg res = DAOFinder().findAll(T::schema().info.className, handOut.sink(), order);
+    return handOut.result(T::schema().info.className.c_str(), res);
 }
 
 // The stored record of a single-row class: the first object found goes into
@@ -74,9 +86,10 @@ ResultMsg findSingleRecord(T*& out) {
 template <class T>
 ResultMsg findRecordsBy(const std::string& attribute, const std::string& op, const std::string& value,
                         std::list<T*>& out, IOrderClause* order = nullptr) {
-    std::list<DAO*> found;
-    ResultMsg res = DAOFinder().findByOneAttr(T::schema().info.className, attribute, op, value, found, order);
-    return record_detail::handOut<T>(T::schema().info.className.c_str(), res, found, out);
+    record_detail::HandOut<T> handOut(out);
+    ResultMsg res =
+        DAOFinder().findByOneAttr(T::schema().info.className, attribute, op, value, handOut.sink(), order);
+    return handOut.result(T::schema().info.className.c_str(), res);
 }
 
 // The record classes' integer one-attribute finder: operator "  =  ".
@@ -91,10 +104,10 @@ template <class T>
 ResultMsg findRecordsByMany(std::vector<std::string> attributes, std::vector<std::string> ops,
                             std::vector<std::string> values, std::list<T*>& out,
                             IOrderClause* order = nullptr) {
-    std::list<DAO*> found;
+    record_detail::HandOut<T> handOut(out);
     ResultMsg res = DAOFinder().findByManyAndAttr(T::schema().info.className, std::move(attributes),
-                                                  std::move(ops), std::move(values), found, order);
-    return record_detail::handOut<T>(T::schema().info.className.c_str(), res, found, out);
+                                                  std::move(ops), std::move(values), handOut.sink(), order);
+    return handOut.result(T::schema().info.className.c_str(), res);
 }
 
 // A text value for a like or equality condition: enclosed in single quotes,

@@ -303,6 +303,9 @@ public:
     // top), or 0 when it reads as the empty text (NULL, and every value of a
     // BLOB column, which a row leaves empty).
     int kind(int slot) const;
+    // kind() from one read of the slot, with the value of an integer (into
+    // `integer`) or a real (into `real`); for other kinds both stay as given.
+    int kind(int slot, long long& integer, double& real) const;
     long long integer(int slot) const;
     double real(int slot) const;
     // The slot's value as text: byte for byte the text of the row that

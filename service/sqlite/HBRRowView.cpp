@@ -37,6 +37,17 @@ int HBRRowView::kind(int slot) const {
     }
 }
 
+int HBRRowView::kind(int slot, long long& integer, double& real) const {
+    if (emptySlot(table_, slot)) return 0;
+    sqlite3_value* v = sqlite3_column_value(st_.get(), slot);
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: integer = sqlite3_value_int64(v); return kColInteger;
+        case SQLITE_FLOAT: real = sqlite3_value_double(v); return kColReal;
+        case SQLITE_NULL: return 0;
+        default: return kColText;
+    }
+}
+
 long long HBRRowView::integer(int slot) const { return inRow(table_, slot) ? st_.columnInt(slot) : 0; }
 
 double HBRRowView::real(int slot) const {

@@ -73,11 +73,19 @@ bool SessionEngine::isReservedName(const std::string& tableName) {
 }
 
 bool SessionEngine::schemaChanged() {
+    bool read = false;
+    return schemaChanged(read);
+}
+
+bool SessionEngine::schemaChanged(bool& read) {
+    read = false;
+    dataChecked_ = false;
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
     Statement st;
     if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return false;
     if (st.step() != SQLITE_ROW) return false;
     const long long v = st.columnInt(0);
+    read = true;
     checkedInTransaction_ = inTransaction;
     if (v == schemaVersion_) return false;
     tables_.clear();
@@ -87,8 +95,25 @@ bool SessionEngine::schemaChanged() {
 }
 
 bool SessionEngine::schemaChangedUnderLock() {
-    if (checkedInTransaction_ && sqlite3_get_autocommit(db_) == 0) return false;
-    return schemaChanged();
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (checkedInTransaction_ && inTransaction) return false;
+    // Outside a transaction: the file's data version moves with every change
+    // of its content (by this connection or another), so while it stays what
+    // it was at the last check under a selection's lock, so does the schema.
+    unsigned int dataVersion = 0;
+    const bool known =
+        !inTransaction && sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion) == SQLITE_OK;
+    if (known && dataChecked_ && dataVersion == checkedDataVersion_) {
+        checkedInTransaction_ = false;
+        return false;
+    }
+    bool read = false;
+    const bool changed = schemaChanged(read);
+    if (known && read) {
+        dataChecked_ = true;
+        checkedDataVersion_ = dataVersion;
+    }
+    return changed;
 }
 
 void SessionEngine::checkSchemaVersion() {
@@ -102,6 +127,7 @@ void SessionEngine::forgetSchema() {
     lastTable_.reset();
     schemaVersion_ = -1;
     checkedInTransaction_ = false;
+    dataChecked_ = false;
 }
 
 std::shared_ptr<TableSchema> SessionEngine::readTable(const std::string& name, int& rc) {

@@ -149,6 +149,8 @@ public:
 
 private:
     void checkSchemaVersion();
+    // schemaChanged(); `read` tells whether the version could be read.
+    bool schemaChanged(bool& read);
     std::shared_ptr<TableSchema> readTable(const std::string& name, int& rc);
 
     struct CachedStatement {
@@ -179,6 +181,10 @@ private:
     std::shared_ptr<const TableSchema> lastTable_;  // the one table() gave last (in tables_)
     long long schemaVersion_ = -1;
     bool checkedInTransaction_ = false;
+    // The file's data version at the last check of a selection outside a
+    // transaction (dataChecked_), when the schema was schemaVersion_.
+    bool dataChecked_ = false;
+    unsigned int checkedDataVersion_ = 0;
 };
 
 // Opens the session's write transaction for one operation. When the operation

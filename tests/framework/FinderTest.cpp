@@ -5,6 +5,8 @@
 #include "FileHelper.h"
 #include "StringHelper.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 
 namespace {
@@ -108,6 +110,61 @@ TEST_F(FinderTest, TypedFindByIDLeavesThePointerWhenNothingIsFound) {
     std::unique_ptr<FixtureItemDAO> owned(out);
     ASSERT_NE(out, &mine);
     EXPECT_EQ(out->label, "O'Brien");
+}
+
+// The slots of a class's columns are kept from one find to the next; a
+// table that another program rewrote with its columns in another order is
+// read by name again, by every finder, and an object handed to a sink can
+// start a find of its own class without disturbing the rows after it.
+TEST_F(FinderTest, FindsReadByNameAfterTheColumnsMovedAndInsideASink) {
+    storeItems();
+    fixture::OwnedList<FixtureItemDAO> before;
+    ASSERT_EQ(FixtureItemDAO::FindAll(before.items).code, 0);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const char* rewrite =
+        "CREATE TABLE T_Moved AS SELECT CId_7, CShape_5, CPanelID_6, CPanelID_5, GeomID_43, CName_5, "
+        "CLabel_5, CRatio_5, CCount_5, id FROM T_FixtureItem_5;"
+        "DROP TABLE T_FixtureItem_5; ALTER TABLE T_Moved RENAME TO T_FixtureItem_5;";
+    EXPECT_EQ(sqlite3_exec(db, rewrite, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+
+    auto same = [](const FixtureItemDAO& a, const FixtureItemDAO& b) {
+        return a.ID == b.ID && a.count == b.count && a.ratio == b.ratio && a.label == b.label &&
+               a.panelID == b.panelID && a.panelIDAgain == b.panelIDAgain;
+    };
+    fixture::OwnedList<FixtureItemDAO> after;
+    ASSERT_EQ(FixtureItemDAO::FindAll(after.items).code, 0);
+    ASSERT_EQ(after.items.size(), before.items.size());
+    for (auto a = before.items.begin(), b = after.items.begin(); a != before.items.end(); ++a, ++b)
+        EXPECT_TRUE(same(**a, **b)) << "id " << (*a)->ID;
+    // "_panelID" names the first column of its stem in the table's new
+    // order: CPanelID_6 now.
+    fixture::OwnedList<FixtureItemDAO> byPanel;
+    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel.items).code, 0);
+    EXPECT_EQ(countsOf(byPanel.items), (std::vector<int>{2, 3, 4}));
+    for (const FixtureItemDAO* i : byPanel.items) EXPECT_EQ(i->panelIDAgain, 3);
+
+    // Each object handed out starts a FindByID of the same class.
+    struct Nested {
+        fixture::OwnedList<FixtureItemDAO> outer;
+        int mismatched = 0;
+    } nested;
+    DAOFinder::Sink sink{[](void* context, DAO* object) {
+                             auto& n = *static_cast<Nested*>(context);
+                             auto* item = dynamic_cast<FixtureItemDAO*>(object);
+                             n.outer.items.push_back(item);
+                             FixtureItemDAO* again = nullptr;
+                             FixtureItemDAO::FindByID(item->ID, again);
+                             if (again == nullptr || again->count != item->count || again->label != item->label)
+                                 ++n.mismatched;
+                             delete again;
+                         },
+                         &nested};
+    ASSERT_EQ(DAOFinder().findAll(kItem, sink, nullptr).code, 0);
+    EXPECT_EQ(countsOf(nested.outer.items), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(nested.mismatched, 0);
 }
 
 TEST_F(FinderTest, OneAttributeFindsTheStoredColumn) {

@@ -326,6 +326,12 @@ TEST_F(RowTest, NonFiniteAndExtremeRealsStoreAndReadAlikeOnBothPaths) {
             if (c.kind == kColReal) {
                 EXPECT_EQ(view.real(slot), c.value);
             }
+            // The one-read form: the same kind, the real only for a real.
+            long long integer = -7;
+            double real = -7.0;
+            EXPECT_EQ(view.kind(slot, integer, real), c.kind);
+            EXPECT_EQ(integer, -7);
+            EXPECT_EQ(real, c.kind == kColReal ? c.value : -7.0);
             std::string text;
             view.text(slot, text);
             EXPECT_EQ(text, c.text);
@@ -647,12 +653,22 @@ TEST_F(RowTest, RowViewSlotsOutsideTheRowReadEmpty) {
         ++rows;
         EXPECT_EQ(view.slotOf("CNope_4"), -1);
         EXPECT_EQ(view.integer(1), 5);
+        long long integer = -7;
+        double real = -7.0;
+        EXPECT_EQ(view.kind(1, integer, real), kColInteger);
+        EXPECT_EQ(integer, 5);
+        EXPECT_EQ(real, -7.0);
         for (int slot : {-1, -2, INT_MIN, 4, 5, 6, 7, 8, 9, 10, 11, 80, INT_MAX}) {
             SCOPED_TRACE(slot);
             std::string text = "not cleared";
             view.text(slot, text);
             EXPECT_EQ(text, "");
             EXPECT_EQ(view.kind(slot), 0);
+            integer = -7;
+            real = -7.0;
+            EXPECT_EQ(view.kind(slot, integer, real), 0);
+            EXPECT_EQ(integer, -7);
+            EXPECT_EQ(real, -7.0);
             EXPECT_EQ(view.integer(slot), 0);
             EXPECT_EQ(view.real(slot), 0.0);
         }
