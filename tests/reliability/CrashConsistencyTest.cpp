@@ -23,31 +23,18 @@ constexpr int kKills = 30;
 constexpr auto kLineWait = 20s;  // a writer that reports nothing for this long is stuck
 constexpr auto kTimeLimit = 45s;  // for all rounds together
 
-class CrashConsistencyTest : public qemtest::FacadeTest {
+class CrashConsistencyTest : public reliability::HullProjectTest {
 protected:
     void SetUp() override {
-        qemtest::FacadeTest::SetUp();
-        folder = dir.file("hull/");
-        ProjectDAO project;
-        project.name = "hull";
-        project.folderPath = folder;
-        project.projectFileName = file;
-        ResultMsg created = project.create();
-        ASSERT_EQ(created.code, 0) << created.msg;
+        reliability::HullProjectTest::SetUp();
         facade.reset();  // the writer has the files to itself
     }
 
     // The project opened again through the library, as a host would after the crash.
     ResultMsg reopen() {
         facade = std::make_unique<HarboraNew>(configPath);
-        ProjectDAO project;
-        project.folderPath = folder;
-        project.projectFileName = file;
-        return project.open();
+        return openHull();
     }
-
-    std::string folder;
-    const std::string file = "hull.VRLP";
 };
 
 }  // namespace

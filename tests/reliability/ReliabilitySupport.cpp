@@ -1,5 +1,7 @@
 #include "ReliabilitySupport.h"
 
+#include "ProjectDAO.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -13,6 +15,24 @@
 #include <unistd.h>
 
 namespace reliability {
+
+void HullProjectTest::SetUp() {
+    qemtest::FacadeTest::SetUp();
+    folder = dir.file("hull/");
+    ProjectDAO project;
+    project.name = "hull";
+    project.folderPath = folder;
+    project.projectFileName = file;
+    ResultMsg created = project.create();
+    ASSERT_EQ(created.code, 0) << created.msg;
+}
+
+ResultMsg HullProjectTest::openHull() {
+    ProjectDAO project;
+    project.folderPath = folder;
+    project.projectFileName = file;
+    return project.open();
+}
 
 HelperProcess::HelperProcess(const std::vector<std::string>& args, const std::string& workDir, const char* program) {
     int fds[2];

@@ -7,7 +7,22 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "FacadeFixture.h"
+#include "HBRTypes.h"
+
 namespace reliability {
+
+// A test with a running facade and the project "hull" created in its folder
+// (folder + file, "hull/hull.VRLP").
+class HullProjectTest : public qemtest::FacadeTest {
+protected:
+    void SetUp() override;
+    // ProjectDAO::open of the project, as a host opens it.
+    ResultMsg openHull();
+
+    std::string folder;
+    const std::string file = "hull.VRLP";
+};
 
 // A helper program (by default tests/reliability/helper) running in
 // `workDir`, its standard output on a pipe. Killed and reaped when the object

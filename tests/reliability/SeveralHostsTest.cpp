@@ -74,29 +74,16 @@ int panelCount(const std::string& project) {
     return rows.empty() ? -1 : std::atoi(rows[0][0].c_str());
 }
 
-class SeveralHostsTest : public qemtest::FacadeTest {
+class SeveralHostsTest : public reliability::HullProjectTest {
 protected:
     void SetUp() override {
-        qemtest::FacadeTest::SetUp();
-        folder = dir.file("hull/");
-        ProjectDAO created;
-        created.name = "hull";
-        created.folderPath = folder;
-        created.projectFileName = file;
-        ResultMsg r = created.create();
-        ASSERT_EQ(r.code, 0) << r.msg;
+        reliability::HullProjectTest::SetUp();
         project = folder + file;
     }
 
-    ResultMsg openProject() {
-        ProjectDAO p;
-        p.folderPath = folder;
-        p.projectFileName = file;
-        return p.open();
-    }
+    ResultMsg openProject() { return openHull(); }
 
-    std::string folder, project;
-    const std::string file = "hull.VRLP";
+    std::string project;
 };
 
 int seconds() {
