@@ -1,6 +1,7 @@
 #include "DAOFinder.h"
 
 #include "DAO.h"
+#include "DataCreatorPlugin.h"
 #include "HBRService.h"
 #include "LogManager.h"
 #include "Mapper.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -17,52 +19,141 @@ namespace {
 using ConditionBuilder =
     std::function<ResultMsg(InstanceDataManager& idm, const std::string& table, std::list<IQueryCondition>& conds)>;
 
-// The frame shared by every finder: prototype from the plug-in, its mapper
-// and database, conditions, then the rows, each turned into an object as it
-// is read and handed to `out`. `first` set: only the first row becomes an
-// object, put there.
-ResultMsg select(const std::string& className, const char* operation, const ConditionBuilder& build,
-                 const IOrderClause* order, DAOFinder::Sink out, DAO** first) {
+// A class's prototype from the plug-in and its mapper (with the mapper's
+// row-view reading where it has one), kept per thread from one find to the
+// next: the plug-in makes every object of a class alike, so the next find of
+// the class under the same plug-in needs no new one. A find of the class
+// nested in another's (from a sink) makes its own.
+struct Prototype {
+    const DataCreatorPlugin* plugin = nullptr;
+    std::unique_ptr<DAO> dao;
+    std::unique_ptr<Mapper> mapper;
+    TypedRowMapper* views = nullptr;
+    bool busy = false;
+};
+
+ResultMsg makePrototype(const std::string& className, const DataCreatorPlugin* plugin, Prototype& out) {
     DAO* raw = nullptr;
     ResultMsg result = DAO::CreateInstancePtr(className, raw);
-    std::unique_ptr<DAO> prototype(raw);
+    std::unique_ptr<DAO> dao(raw);
     if (result.code != 0) return result;
-    if (!prototype) return ResultMsg(1, "DAOFinder: the plug-in makes no record of class " + className);
-    std::unique_ptr<Mapper> mapper(prototype->createMapper());
+    if (!dao) return ResultMsg(1, "DAOFinder: the plug-in makes no record of class " + className);
+    std::unique_ptr<Mapper> mapper(dao->createMapper());
     if (!mapper) return ResultMsg(1, "DAOFinder: record class " + className + " has no mapper");
+    out.plugin = plugin;
+    out.views = dynamic_cast<TypedRowMapper*>(mapper.get());
+    out.dao = std::move(dao);
+    out.mapper = std::move(mapper);
+    return result;
+}
 
-    const std::string& table = mapper->tableName;
-    // Named in the log only when the find fails.
-    auto location = [&] { return table + "DAOFinder::" + operation + "()"; };
-    InstanceDataManager* idm = prototype->getIDM();
-    if (DAO::sessionOf(idm) == nullptr) return DAO::noDatabase(prototype->daoType, location());
+// Marks a kept prototype in use for one find.
+class PrototypeUse {
+public:
+    explicit PrototypeUse(Prototype& p) : p_(p) { p_.busy = true; }
+    ~PrototypeUse() { p_.busy = false; }
+    PrototypeUse(const PrototypeUse&) = delete;
+    PrototypeUse& operator=(const PrototypeUse&) = delete;
 
+private:
+    Prototype& p_;
+};
+
+// How a find selects its rows: the conditions that `build` makes from the
+// stored table, or (`equalAttribute` set: "id", or "_" + member name) the
+// rows whose column equals `equalValue`; in id order unless `order` says
+// otherwise (conditions only).
+struct Query {
+    ConditionBuilder build;
+    const std::string* equalAttribute = nullptr;
+    long long equalValue = 0;
+    const IOrderClause* order = nullptr;
+};
+
+// The stored column of an attribute ("_" + member name), "" when the table
+// has none (which the service refuses when it selects).
+std::string storedColumn(InstanceDataManager& idm, const std::string& table, const std::string& attribute) {
+    std::string column;
+    const char* prefix = StringHelper::stringStartWith(table, "T_M_") ? "M" : "C";
+    (void)idm.getMNormalColInnerNameByName(table, prefix + attribute.substr(1), column);
+    return column;
+}
+
+// The rows of `query`, each turned into an object by `m` as it is read, or
+// handed to `keep` as a call that makes it.
+template <typename Keep>
+ResultMsg selectRows(InstanceDataManager& idm, const std::string& table, const Query& query, Mapper& m,
+                     TypedRowMapper* views, Keep&& keep) {
     std::list<IQueryCondition> conds;
-    result = build(*idm, table, conds);
-    if (result.code == 0) {
-        // Each object is made as its row is read; a mapper that reads row
-        // views is spared the texts of an ITableData.
-        auto keep = [&](auto& m, const auto& row) {
-            if (first != nullptr) {
-                if (*first == nullptr) *first = m.toObject(row);
-            } else {
-                out.take(out.context, m.toObject(row));
-            }
-        };
-        if (auto* viewMapper = dynamic_cast<TypedRowMapper*>(mapper.get())) {
-            result = idm->forEachRowView(table, conds, order,
-                                         [&](const HBRRowView& row) { keep(*viewMapper, row); });
-        } else {
-            Mapper& m = *mapper;
-            result = idm->forEachITableData(table, conds, order, [&](const ITableData& row) { keep(m, row); });
+    if (query.equalAttribute != nullptr) {
+        const std::string& attribute = *query.equalAttribute;
+        std::string column = attribute == "id" ? attribute : storedColumn(idm, table, attribute);
+        if (views != nullptr && !column.empty())
+            return idm.forEachRowViewWhereEqual(table, column, query.equalValue,
+                                                [&](const HBRRowView& row) { keep([&] { return views->toObject(row); }); });
+        IQueryCondition c;
+        c.column = std::move(column);
+        c.op = "=";
+        c.value = std::to_string(query.equalValue);
+        conds.push_back(std::move(c));
+    } else {
+        ResultMsg built = query.build(idm, table, conds);
+        if (built.code != 0) return built;
+    }
+    // A mapper that reads row views is spared the texts of an ITableData.
+    if (views != nullptr)
+        return idm.forEachRowView(table, conds, query.order,
+                                  [&](const HBRRowView& row) { keep([&] { return views->toObject(row); }); });
+    return idm.forEachITableData(table, conds, query.order, [&](const ITableData& row) { keep([&] { return m.toObject(row); }); });
+}
+
+// The frame shared by every finder: prototype from the plug-in, its mapper
+// and database, then the rows, each turned into an object as it is read and
+// handed to `out`. `first` set: only the first row becomes an object, put
+// there.
+ResultMsg select(const std::string& className, const char* operation, const Query& query, DAOFinder::Sink out,
+                 DAO** first) {
+    thread_local std::unordered_map<std::string, Prototype> kept;
+    const DataCreatorPlugin* plugin = DataCreatorPlugin::load();
+    Prototype fresh;
+    Prototype* proto = &fresh;
+    auto it = kept.find(className);
+    if (it != kept.end() && it->second.plugin == plugin && plugin != nullptr && !it->second.busy) {
+        proto = &it->second;
+    } else {
+        ResultMsg made = makePrototype(className, plugin, fresh);
+        if (made.code != 0) return made;
+        if (plugin != nullptr && (it == kept.end() || !it->second.busy)) {
+            proto = &kept[className];
+            *proto = std::move(fresh);
         }
     }
+    PrototypeUse use(*proto);
+
+    const std::string& table = proto->mapper->tableName;
+    // Named in the log only when the find fails.
+    auto location = [&] { return table + "DAOFinder::" + operation + "()"; };
+    InstanceDataManager* idm = proto->dao->getIDM();
+    if (DAO::sessionOf(idm) == nullptr) return DAO::noDatabase(proto->dao->daoType, location());
+
+    auto keep = [&](auto&& make) {
+        if (first != nullptr) {
+            if (*first == nullptr) *first = make();
+        } else {
+            out.take(out.context, make());
+        }
+    };
+    ResultMsg result = selectRows(*idm, table, query, *proto->mapper, proto->views, keep);
     if (result.code != 0) HBRService::GetLogger()->appendError(location(), result.msg);
     return result;
 }
 
-ResultMsg noConditions(InstanceDataManager&, const std::string&, std::list<IQueryCondition>&) {
-    return ResultMsg();
+// All rows, in id order unless `order` says otherwise.
+Query allRows(const IOrderClause* order) {
+    Query q;
+    q.build = [](InstanceDataManager&, const std::string&, std::list<IQueryCondition>&) { return ResultMsg(); };
+    q.order = order;
+    return q;
 }
 
 // Conditions on attributes ("_" + member name) joined by `connector`. The
@@ -73,10 +164,9 @@ ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::v
     return [attributes = std::move(attributes), ops = std::move(ops), values = std::move(values),
             connector = std::move(connector)](InstanceDataManager& idm, const std::string& table,
                                               std::list<IQueryCondition>& conds) {
-        const std::string prefix = StringHelper::stringStartWith(table, "T_M_") ? "M" : "C";
         for (size_t i = 0; i < attributes.size(); ++i) {
             IQueryCondition c;
-            idm.getMNormalColInnerNameByName(table, prefix + attributes[i].substr(1), c.column);
+            c.column = storedColumn(idm, table, attributes[i]);
             c.op = ops[i];
             c.value = values[i];
             if (i + 1 < attributes.size()) c.connector = connector;
@@ -110,9 +200,10 @@ ResultMsg findByAttributes(const std::string& className, const char* operation,
                            DAOFinder::Sink out, IOrderClause* order) {
     ResultMsg bad = checkAttributes(className, attributes, ops, values);
     if (bad.code != 0) return bad;
-    return select(className, operation,
-                  attributeConditions(std::move(attributes), std::move(ops), std::move(values), connector),
-                  order, out, nullptr);
+    Query q;
+    q.build = attributeConditions(std::move(attributes), std::move(ops), std::move(values), connector);
+    q.order = order;
+    return select(className, operation, q, out, nullptr);
 }
 
 }  // namespace
@@ -120,23 +211,19 @@ ResultMsg findByAttributes(const std::string& className, const char* operation,
 ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& out) {
     delete out;
     out = nullptr;
-    auto byId = [id](InstanceDataManager&, const std::string&, std::list<IQueryCondition>& conds) {
-        IQueryCondition c;
-        c.column = "id";
-        c.op = " = ";
-        c.value = StringHelper::int2String(id);
-        conds.push_back(c);
-        return ResultMsg();
-    };
-    return select(className, "findByID", byId, nullptr, DAOFinder::Sink(), &out);
+    static const std::string kId = "id";
+    Query q;
+    q.equalAttribute = &kId;
+    q.equalValue = id;
+    return select(className, "findByID", q, DAOFinder::Sink(), &out);
 }
 
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& out, IOrderClause* order) {
-    return select(className, "findAll", noConditions, order, into(out), nullptr);
+    return select(className, "findAll", allRows(order), into(out), nullptr);
 }
 
 ResultMsg DAOFinder::findAll(const std::string& className, Sink out, IOrderClause* order) {
-    return select(className, "findAll", noConditions, order, out, nullptr);
+    return select(className, "findAll", allRows(order), out, nullptr);
 }
 
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string op,
@@ -148,6 +235,16 @@ ResultMsg DAOFinder::findByOneAttr(const std::string& className, std::string att
                                    std::string value, Sink out, IOrderClause* order) {
     return findByAttributes(className, "findByOneAttr", {std::move(attribute)}, {std::move(op)},
                             {std::move(value)}, "", out, order);
+}
+
+ResultMsg DAOFinder::findByIntAttr(const std::string& className, const std::string& attribute, int value, Sink out,
+                                   IOrderClause* order) {
+    if (order != nullptr || attribute.empty())
+        return findByOneAttr(className, attribute, "  =  ", StringHelper::int2String(value), out, order);
+    Query q;
+    q.equalAttribute = &attribute;
+    q.equalValue = value;
+    return select(className, "findByOneAttr", q, out, nullptr);
 }
 
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,

@@ -38,4 +38,9 @@ public:
     ResultMsg findByManyAndAttr(const std::string& className, std::vector<std::string> attributes,
                                 std::vector<std::string> ops, std::vector<std::string> values, Sink out,
                                 IOrderClause* order);
+    // findByOneAttr with the operator "  =  " and the integer `value`: the
+    // same rows and log lines, without the condition texts where no order
+    // is given.
+    ResultMsg findByIntAttr(const std::string& className, const std::string& attribute, int value, Sink out,
+                            IOrderClause* order);
 };

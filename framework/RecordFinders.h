@@ -96,7 +96,9 @@ ResultMsg findRecordsBy(const std::string& attribute, const std::string& op, con
 template <class T>
 ResultMsg findRecordsByInt(const std::string& attribute, int value, std::list<T*>& out,
                            IOrderClause* order = nullptr) {
-    return findRecordsBy<T>(attribute, "  =  ", StringHelper::int2String(value), out, order);
+    record_detail::HandOut<T> handOut(out);
+    ResultMsg res = DAOFinder().findByIntAttr(T::schema().info.className, attribute, value, handOut.sink(), order);
+    return handOut.result(T::schema().info.className.c_str(), res);
 }
 
 // Many-attribute finder joined by " and ".

@@ -361,6 +361,12 @@ public:
     // forEachITableData.
     ResultMsg forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
                              const IOrderClause* order, const std::function<void(const HBRRowView&)>& onRow);
+    // The rows whose `column` ("id" or a stored column name) equals the
+    // integer `value`, in id order, as views: the same selection, statement
+    // text and rows as forEachRowView with the one condition
+    // column " = " value and no order, without the condition texts.
+    ResultMsg forEachRowViewWhereEqual(const std::string& table, const std::string& column, long long value,
+                                       const std::function<void(const HBRRowView&)>& onRow);
 
     // Inserts the row's filled slots (colCount of them; -1 counts as 0) into
     // row.tableName, uncommitted. Each name must be a column of the table (a

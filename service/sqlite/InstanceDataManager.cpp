@@ -193,28 +193,80 @@ ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<Boun
     return runWrite(s, sql, binds, [] { return ResultMsg(0, ""); });
 }
 
+// What a selection reads: `text(table, sql)` points `sql` at the statement's
+// text for the layout (or fails, before anything runs), `bind(st)` binds its
+// values.
+//
+// Conditions and an order as given (see "Queries" in HBRService.h).
+struct ConditionSelection {
+    const std::list<IQueryCondition>& conds;
+    const IOrderClause* order;
+    QueryParts q;
+    std::string sql;
+
+    ResultMsg text(const TableSchema& table, const std::string*& out) {
+        q = QueryParts();
+        ResultMsg r = QueryBuilder::conditions(table, conds, q);
+        if (r.code == 0) r = QueryBuilder::order(table, order, q);
+        if (r.code != 0) return r;
+        sql = table.selectSql;
+        sql += q.where;
+        sql += q.orderBy;
+        out = &sql;
+        return r;
+    }
+    void bind(Statement& st) const { QueryBuilder::bind(st, q.binds, 1); }
+};
+
+// The rows whose one column equals an integer, in id order: what the
+// condition `column` " = " value without an order selects, with the same
+// text, kept with the layout (TableSchema::equalSql).
+struct EqualSelection {
+    const std::string& column;
+    long long value;
+
+    ResultMsg text(const TableSchema& table, const std::string*& out) const {
+        for (const auto& e : table.equalSql)
+            if (e.first == column) {
+                out = &e.second;
+                return ResultMsg();
+            }
+        IQueryCondition c;
+        c.column = column;
+        c.op = "=";
+        c.value = "0";
+        QueryParts q;
+        ResultMsg r = QueryBuilder::conditions(table, {c}, q);
+        if (r.code == 0) r = QueryBuilder::order(table, nullptr, q);
+        if (r.code != 0) return r;
+        table.equalSql.emplace_back(column, table.selectSql + q.where + q.orderBy);
+        out = &table.equalSql.back().second;
+        return r;
+    }
+    void bind(Statement& st) const { st.bindInt(1, value); }
+};
+
 // One try of a selection on the cached layout. With `confirm` set, the
 // layout is checked against the schema under the selection's own read lock
 // before the first row goes out; when it is out of date nothing goes out and
 // `stale` is set. `delivered` is set once a row has gone out.
-template <typename OnRow>
-ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::list<IQueryCondition>& conds,
-                     const IOrderClause* order, OnRow& onRow, bool confirm, bool& stale, bool& delivered) {
+template <typename Selection, typename OnRow>
+ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& selection, OnRow& onRow, bool confirm,
+                     bool& stale, bool& delivered) {
     ResultMsg r;
     TablePtr table = s.engine().table(tableName, r);
     if (!table) return r;
     if (table->columns.size() + 1 > static_cast<size_t>(ITableData::kSlots))
         return ResultMsg(kCodeRefused, "table has more columns than a row holds: " + tableName);
-    QueryParts q;
-    r = QueryBuilder::conditions(*table, conds, q);
-    if (r.code == 0) r = QueryBuilder::order(*table, order, q);
+    const std::string* text = nullptr;
+    r = selection.text(*table, text);
     if (r.code != 0) return r;
-    std::string sql = table->selectSql + q.where + q.orderBy;
+    const std::string& sql = *text;
     s.setLastSQL(sql);
     Statement st;
     int rc = s.engine().prepare(sql, st);
     if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
-    QueryBuilder::bind(st, q.binds, 1);
+    selection.bind(st);
     rc = st.step();
     if (rc == SQLITE_ROW && confirm && s.engine().schemaChangedUnderLock()) {
         stale = true;
@@ -231,15 +283,20 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, const std::lis
 // Rows of a validated selection, one call per row. A selection that found
 // its layout out of date, or failed before any row went out while the schema
 // changed, runs once more on fresh layouts.
+template <typename Selection, typename OnRow>
+ResultMsg runSelection(HBRSession* s, const std::string& tableName, Selection&& selection, OnRow&& onRow) {
+    if (s == nullptr) return kNoSession;
+    bool stale = false, delivered = false;
+    ResultMsg r = selectOnce(*s, tableName, selection, onRow, true, stale, delivered);
+    if (stale || (r.code != 0 && !delivered && s->engine().schemaChanged()))
+        r = selectOnce(*s, tableName, selection, onRow, false, stale, delivered);
+    return r;
+}
+
 template <typename OnRow>
 ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list<IQueryCondition>& conds,
                     const IOrderClause* order, OnRow&& onRow) {
-    if (s == nullptr) return kNoSession;
-    bool stale = false, delivered = false;
-    ResultMsg r = selectOnce(*s, tableName, conds, order, onRow, true, stale, delivered);
-    if (stale || (r.code != 0 && !delivered && s->engine().schemaChanged()))
-        r = selectOnce(*s, tableName, conds, order, onRow, false, stale, delivered);
-    return r;
+    return runSelection(s, tableName, ConditionSelection{conds, order, {}, {}}, onRow);
 }
 
 bool asciiEqualNoCase(char a, char b) {
@@ -466,6 +523,15 @@ ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list
     hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
     return runSelect(session_, table, conds, order,
                      [&](const TableSchema& t, const Statement& st) { onRow(HBRRowView(t, st)); });
+}
+
+ResultMsg InstanceDataManager::forEachRowViewWhereEqual(const std::string& table, const std::string& column,
+                                                       long long value,
+                                                       const std::function<void(const HBRRowView&)>& onRow) {
+    if (session_ == nullptr) return kNoSession;
+    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
+    return runSelection(session_, table, EqualSelection{column, value},
+                        [&](const TableSchema& t, const Statement& st) { onRow(HBRRowView(t, st)); });
 }
 
 ResultMsg InstanceDataManager::addITableData(const ITableData& row, int /*flag*/) {

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -44,6 +45,10 @@ struct TableSchema {
     // text of that selection, and a statement that only finds the row. Made
     // on first use.
     mutable std::string idWhere, idSelectSql, idExistsSql;
+    // Selections of the rows whose one column equals a value, in id order
+    // (column, text), made on first use (see forEachRowViewWhereEqual); a
+    // deque, so that a text stays where it is while a nested selection adds one.
+    mutable std::deque<std::pair<std::string, std::string>> equalSql;
 
     int find(const std::string& column) const {
         auto it = byName.find(column);

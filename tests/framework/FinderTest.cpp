@@ -229,6 +229,15 @@ TEST_F(FinderTest, UnknownAttributeIsRefusedByTheServiceAndLogged) {
     EXPECT_NE(r.code, 1);
     EXPECT_TRUE(list.items.empty());
     EXPECT_TRUE(log.hasError("T_FixtureItem_5DAOFinder::findByOneAttr()", r.msg));
+
+    // The typed integer finder answers and logs the same.
+    qemtest::LogCapture typedLog;
+    fixture::OwnedList<FixtureItemDAO> typed;
+    ResultMsg t = findRecordsByInt<FixtureItemDAO>("_nothing", 1, typed.items);
+    EXPECT_EQ(t.code, r.code);
+    EXPECT_EQ(t.msg, r.msg);
+    EXPECT_TRUE(typed.items.empty());
+    EXPECT_TRUE(typedLog.hasError("T_FixtureItem_5DAOFinder::findByOneAttr()", r.msg));
 }
 
 TEST_F(FinderTest, BadArgumentsRunNoQuery) {

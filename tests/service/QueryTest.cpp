@@ -93,6 +93,37 @@ TEST_F(QueryTest, ValidFormsSelectTheRightRowsInOrder) {
     }
 }
 
+TEST_F(QueryTest, EqualitySelectionIsTheConditionWithoutItsTexts) {
+    struct Case {
+        const char* column;
+        long long value;
+    };
+    const Case cases[] = {{"id", 3}, {"id", 9}, {"CCount_1", 3}, {"CCount_1", 1}, {"CCount_1", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + std::to_string(c.value));
+        std::vector<int> viaCondition, viaEqual;
+        ASSERT_EQ(work->idm->forEachRowView(kItems, {cond(c.column, " = ", std::to_string(c.value))}, nullptr,
+                                            [&](const HBRRowView& row) {
+                                                viaCondition.push_back(static_cast<int>(row.integer(0)));
+                                            })
+                      .code,
+                  0);
+        const std::string conditionSql = work->session->getLastSQL();
+        ASSERT_EQ(work->idm->forEachRowViewWhereEqual(kItems, c.column, c.value, [&](const HBRRowView& row) {
+                      viaEqual.push_back(static_cast<int>(row.integer(0)));
+                  }).code,
+                  0);
+        EXPECT_EQ(viaEqual, viaCondition);
+        EXPECT_EQ(work->session->getLastSQL(), conditionSql);
+    }
+    // A column the table lacks is refused as the condition would be.
+    std::list<ITableData> rows;
+    ResultMsg expected = work->idm->getITableData(kItems, {cond("CNone_1", " = ", "1")}, rows, nullptr);
+    ResultMsg r = work->idm->forEachRowViewWhereEqual(kItems, "CNone_1", 1, [](const HBRRowView&) {});
+    EXPECT_EQ(r.code, expected.code);
+    EXPECT_EQ(r.msg, expected.msg);
+}
+
 TEST_F(QueryTest, LikeFollowsSQLiteOnTheBoundText) {
     // The pattern is data: a quote or a keyword inside it matches literally.
     ASSERT_EQ(work->idm->addITableData(makeRow(kItems, {{"CName_1", 2, "o'neil OR 1=1"}}), 1).code, 0);
