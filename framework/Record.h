@@ -217,6 +217,7 @@ public:
         if (out.tableName != this->tableName) out.tableName = this->tableName;
         out.values.resize(cols.size());
         for (size_t k = 0; k < cols.size(); ++k) out.values[k] = cols[k].value(o);
+        out.namesKey = &T::schema();  // the names are the schema's own
         return 0;
     }
 

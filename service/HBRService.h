@@ -336,6 +336,11 @@ struct HBRColumnValue {
 struct HBRRowValues {
     std::string tableName;
     std::vector<HBRColumnValue> values;  // slot order
+    // Set by a maker of rows whose names stay where they are, unchanged, for
+    // the rest of the process (a record class's own column names): rows with
+    // the same key name the same columns in the same slots, so the service
+    // matches their names with a table's columns once per table layout.
+    const void* namesKey = nullptr;
 };
 
 // Not copied (see dataManager).

@@ -98,32 +98,92 @@ ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowC
 
 // The same for typed values: a value of the column's own type is bound as it
 // is; any other goes through its text, as in an ITableData.
+// The value to bind for a typed value of the column's own type; false for
+// any other (see convertedValue).
+inline bool sameTypeValue(const hbr::ColumnSchema& column, const HBRColumnValue& v, BoundValue& out) {
+    if (v.kind != column.type) return false;
+    switch (v.kind) {
+        case kColInteger:
+            out.kind = BoundValue::Int;
+            out.i = v.integer;
+            return true;
+        case kColReal: QueryBuilder::realValue(v.real, out); return true;
+        case kColText:
+            out.kind = BoundValue::Text;
+            out.ref = v.text;  // the caller's text, unchanged during the write
+            return true;
+        default: return false;
+    }
+}
+
+// Any other typed value goes through its text, as in an ITableData.
+ResultMsg convertedValue(const TableSchema& table, const hbr::ColumnSchema& column, const HBRColumnValue& v,
+                         BoundValue& out) {
+    const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
+                             : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
+                                                   : *v.text;
+    return QueryBuilder::columnValue(table, column, text, out);
+}
+
+ResultMsg typedValue(const TableSchema& table, const hbr::ColumnSchema& column, const HBRColumnValue& v,
+                     BoundValue& out) {
+    if (sameTypeValue(column, v, out)) return ResultMsg();
+    return convertedValue(table, column, v, out);
+}
+
+// The columns that the slots of rows with one names key (HBRRowValues::
+// namesKey) name in one table layout, as collectSlots found them: the
+// thread's last such match.
+struct KnownNames {
+    const void* key = nullptr;
+    unsigned long long layout = 0;
+    size_t slotCount = 0;
+    std::vector<std::pair<int, int>> slots;  // (slot, column position) of each filled slot
+};
+
 ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, RowColumns& out) {
     ResultMsg r;
     table = s.engine().table(row.tableName, r);
     if (!table) return r;
-    return collectSlots(
+    static thread_local KnownNames known;
+    if (row.namesKey != nullptr && row.namesKey == known.key && table->serial == known.layout &&
+        row.values.size() == known.slotCount) {
+        // The same names as last time: only the values are new.
+        const size_t n = known.slots.size();
+        out.values.resize(n);
+        out.columns.resize(n);
+        for (size_t k = 0; k < n; ++k) {
+            const auto [slot, pos] = known.slots[k];
+            BoundValue& v = out.values[k];
+            v.ref = nullptr;
+            const hbr::ColumnSchema& column = table->columns[static_cast<size_t>(pos)];
+            const HBRColumnValue& value = row.values[static_cast<size_t>(slot)];
+            if (!sameTypeValue(column, value, v)) {
+                r = convertedValue(*table, column, value, v);
+                if (r.code != 0) return r;
+            }
+            out.columns[k] = pos;
+        }
+        return r;
+    }
+    known.key = nullptr;
+    std::vector<int> filledSlots;
+    r = collectSlots(
         *table, static_cast<int>(row.values.size()),
         [&row](int i) -> const std::string& { return *row.values[static_cast<size_t>(i)].name; },
-        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
-            const HBRColumnValue& v = row.values[static_cast<size_t>(i)];
-            if (v.kind == column.type && v.kind == kColInteger) {
-                out.kind = BoundValue::Int;
-                out.i = v.integer;
-            } else if (v.kind == column.type && v.kind == kColReal) {
-                QueryBuilder::realValue(v.real, out);
-            } else if (v.kind == column.type && v.kind == kColText) {
-                out.kind = BoundValue::Text;
-                out.ref = v.text;  // the caller's text, unchanged during the write
-            } else {
-                const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
-                                         : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
-                                                               : *v.text;
-                return QueryBuilder::columnValue(*table, column, text, out);
-            }
-            return ResultMsg();
+        [&row, &table, &filledSlots](int i, const hbr::ColumnSchema& column, BoundValue& v) {
+            filledSlots.push_back(i);
+            return typedValue(*table, column, row.values[static_cast<size_t>(i)], v);
         },
         out);
+    if (r.code == 0 && row.namesKey != nullptr) {
+        known.slots.clear();
+        for (size_t k = 0; k < out.columns.size(); ++k) known.slots.emplace_back(filledSlots[k], out.columns[k]);
+        known.key = row.namesKey;
+        known.layout = table->serial;
+        known.slotCount = row.values.size();
+    }
+    return r;
 }
 
 // Runs `attempt` on the cached layouts and, when it fails and the schema

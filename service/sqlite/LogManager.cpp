@@ -103,6 +103,26 @@ void LogManager::writeParts(std::initializer_list<std::string_view> parts, bool 
         for (std::string_view p : parts) l.text.append(p);
         sink_->push_back(std::move(l));
     }
+    if (!escape && file_ != nullptr &&
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) == stampSecond_) {
+        // The library's own texts, as they are, in the second of the last
+        // line: the whole line is copied into the buffer in one go where it
+        // fits (what beginLine, the parts and endLine would put there).
+        size_t bytes = messageHead_.size() + 1;
+        for (std::string_view p : parts) bytes += p.size();
+        if (bytes <= kBufferBytes - used_) {
+            char* out = buffer_.get() + used_;
+            std::memcpy(out, messageHead_.data(), messageHead_.size());
+            out += messageHead_.size();
+            for (std::string_view p : parts) {
+                std::memcpy(out, p.data(), p.size());
+                out += p.size();
+            }
+            *out++ = '\n';
+            used_ = static_cast<size_t>(out - buffer_.get());
+            return;  // a message line in the same second: no write out
+        }
+    }
     if (!beginLine(LogLine::Message, 0, {})) return;
     for (std::string_view p : parts) {
         if (escape)
