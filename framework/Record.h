@@ -132,9 +132,15 @@ struct RecordColumn {
     // make of the text is that value (an integer clamped to the int range, a
     // real read back exactly from its shortest text).
     void read(T& o, const HBRRowView& row, int slot, std::string& scratch) const {
-        long long integer = 0;
-        double real = 0.0;
-        const int kind = slot < 0 ? 0 : row.kind(slot, integer, real);
+        HBRRowView::Cell cell;
+        if (slot >= 0) cell.kind = row.kind(slot, cell.integer, cell.real);
+        read(o, row, slot, cell, scratch);
+    }
+    // read() with what the slot holds already read into `cell`.
+    void read(T& o, const HBRRowView& row, int slot, const HBRRowView::Cell& cell, std::string& scratch) const {
+        const int kind = cell.kind;
+        const long long integer = cell.integer;
+        const double real = cell.real;
         if (type == 1 && kind == 1) {
             o.*i = integer > INT_MAX ? INT_MAX : integer < INT_MIN ? INT_MIN : static_cast<int>(integer);
         } else if (type == 3 && kind == 3) {
@@ -246,11 +252,17 @@ public:
             slots.layout = row.layout();
         }
         T* o = static_cast<T*>(T::createObject());
-        // "id" as an int column would read it.
+        // Every slot of the row in one call, then "id" as an int column
+        // would read it and each column from its slot.
+        cells_.resize(static_cast<size_t>(row.slotCount()) + 1);  // the last: a slot the row lacks
+        row.cells(cells_.data(), row.slotCount());
+        auto cellOf = [this](int slot) -> const HBRRowView::Cell& {
+            return slot < 0 ? cells_.back() : cells_[static_cast<size_t>(slot)];
+        };
         static const RecordColumn<T> id("id", &T::ID);
-        id.read(*o, row, slots.id, scratch_);
+        id.read(*o, row, slots.id, cellOf(slots.id), scratch_);
         for (size_t k = 0; k < slots.columns.size(); ++k)
-            schema.columns[k].read(*o, row, slots.columns[k], scratch_);
+            schema.columns[k].read(*o, row, slots.columns[k], cellOf(slots.columns[k]), scratch_);
         if (schema.carriesOver)
             for (const auto& c : schema.columns) c.carryOver(*o);
         return o;
@@ -276,6 +288,7 @@ private:
 
     Slots* slots_ = nullptr;
     std::string scratch_;
+    std::vector<HBRRowView::Cell> cells_;  // of the row being read; the last stays kind 0
 };
 
 // Declarations every record class carries (inside the class body).

@@ -306,6 +306,15 @@ public:
     // kind() from one read of the slot, with the value of an integer (into
     // `integer`) or a real (into `real`); for other kinds both stay as given.
     int kind(int slot, long long& integer, double& real) const;
+    // kind(slot, integer, real) of the slots 0 to count - 1 in one call.
+    struct Cell {
+        int kind = 0;
+        long long integer = 0;
+        double real = 0.0;
+    };
+    void cells(Cell* out, int count) const;
+    // The number of slots of the row (1 + the table's columns).
+    int slotCount() const;
     long long integer(int slot) const;
     double real(int slot) const;
     // The slot's value as text: byte for byte the text of the row that

@@ -48,6 +48,23 @@ int HBRRowView::kind(int slot, long long& integer, double& real) const {
     }
 }
 
+void HBRRowView::cells(Cell* out, int count) const {
+    for (int slot = 0; slot < count; ++slot) {
+        Cell& c = out[slot];
+        c.kind = 0;
+        if (emptySlot(table_, slot)) continue;
+        sqlite3_value* v = sqlite3_column_value(st_.get(), slot);
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER: c.integer = sqlite3_value_int64(v); c.kind = kColInteger; break;
+            case SQLITE_FLOAT: c.real = sqlite3_value_double(v); c.kind = kColReal; break;
+            case SQLITE_NULL: break;
+            default: c.kind = kColText; break;
+        }
+    }
+}
+
+int HBRRowView::slotCount() const { return static_cast<int>(table_.emptySlots.size()); }
+
 long long HBRRowView::integer(int slot) const { return inRow(table_, slot) ? st_.columnInt(slot) : 0; }
 
 double HBRRowView::real(int slot) const {
