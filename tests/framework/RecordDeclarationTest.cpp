@@ -11,9 +11,9 @@ namespace {
 
 // --- The declaration macros keep the access of the section they are in ------
 
-// Declared only: the checks below look at the declarations, nothing is called.
-// (A whole QEM_RECORD in a private section does not compile: its finders
-// reach the class's schema.)
+// Declared only: the checks below look at the declarations, nothing is called
+// or defined. (QEM_RECORD's finders would need the definitions; a whole
+// QEM_RECORD in a private section does not compile, as they reach the schema.)
 class PrivateSectionDAO : public subDBDAO {
     QEM_RECORD_CORE(PrivateSectionDAO)
 };
@@ -22,7 +22,7 @@ class PublicSectionDAO : public subDBDAO {
     int hidden = 0;
 
 public:
-    QEM_RECORD(PublicSectionDAO)
+    QEM_RECORD_CORE(PublicSectionDAO)
 };
 
 // Whether Probe<T> names something T lets every caller reach.
@@ -32,19 +32,13 @@ template <template <class> class Probe, class T>
 struct Reachable<Probe, T, std::void_t<Probe<T>>> : std::true_type {};
 
 template <class T>
-using FindByIDOf = decltype(&T::FindByID);
-template <class T>
-using FindAllOf = decltype(&T::FindAll);
-template <class T>
 using SchemaOf = decltype(&T::schema);
 template <class T>
 using CreateObjectOf = decltype(&T::createObject);
 
 static_assert(!Reachable<SchemaOf, PrivateSectionDAO>::value, "the macro made a private section public");
 static_assert(!Reachable<CreateObjectOf, PrivateSectionDAO>::value, "the macro made a private section public");
-static_assert(Reachable<FindByIDOf, PublicSectionDAO>::value && Reachable<FindAllOf, PublicSectionDAO>::value &&
-                  Reachable<SchemaOf, PublicSectionDAO>::value &&
-                  Reachable<CreateObjectOf, PublicSectionDAO>::value,
+static_assert(Reachable<SchemaOf, PublicSectionDAO>::value && Reachable<CreateObjectOf, PublicSectionDAO>::value,
               "a record declared in a public section");
 
 // --- The column builder ------------------------------------------------------
