@@ -3,6 +3,7 @@
 #include "BenchEnvironment.h"
 #include "HarboraNew.h"
 #include "HeapCounter.h"
+#include "OwnedList.h"
 #include "RawRecords.h"
 #include "RawTable.h"
 
@@ -52,19 +53,10 @@ std::vector<DaoOf<Row>> libRecords(int n) {
     return records;
 }
 
-template <class T>
-void deleteAll(std::list<T*>& objects) {
-    for (T* o : objects) delete o;
-    objects.clear();
-}
-
 // A shared list of records that deletes the records it still holds.
 template <class T>
-std::shared_ptr<std::list<T*>> ownedList() {
-    return std::shared_ptr<std::list<T*>>(new std::list<T*>(), [](std::list<T*>* l) {
-        deleteAll(*l);
-        delete l;
-    });
+std::shared_ptr<OwnedList<T>> ownedList() {
+    return std::make_shared<OwnedList<T>>();
 }
 
 void check(const ResultMsg& r, const char* what) {
@@ -162,7 +154,7 @@ Pair findAllPair(int n) {
     auto rows = std::make_shared<std::vector<Row>>();
     Pair p;
     // What the previous run found is released untimed, on both sides.
-    p.lib.prepare = [=] { deleteAll(*objects); };
+    p.lib.prepare = [=] { objects->clear(); };
     p.lib.run = [=] {
         check(DaoOf<Row>::FindAll(*objects), "FindAll");
         expectCount(static_cast<long long>(objects->size()), n);
@@ -190,10 +182,10 @@ Pair byPanelPair(int n) {
     const auto panels = static_cast<unsigned>(n / 10);
     Pair p;
     p.lib.run = [=] {
-        std::list<DaoOf<Row>*> found;
+        OwnedList<DaoOf<Row>> found;
         ResultMsg r = DaoOf<Row>::FindByPanelID(static_cast<int>((*libPick)() % panels), found);
         const auto size = static_cast<long long>(found.size());
-        deleteAll(found);
+        found.clear();
         check(r, "FindByPanelID");
         expectCount(size, 10);
     };
@@ -335,9 +327,9 @@ void reportFindAllMemory(std::ostream& out) {
     env.useWorkDB(env.libRead);
     RawTable<RawStiffener>(*env.libReadRaw).resize(kRows);
 
-    std::list<D2_LongStiffenerDAO*> found;
+    OwnedList<D2_LongStiffenerDAO> found;
     D2_LongStiffenerDAO::FindAll(found);  // warm: plug-in loaded, layouts read
-    deleteAll(found);
+    found.clear();
 
     const sqlite3_int64 sqliteBefore = sqlite3_memory_used();
     sqlite3_memory_highwater(1);
@@ -349,7 +341,7 @@ void reportFindAllMemory(std::ostream& out) {
     const auto held = static_cast<std::size_t>(HeapCounter::net());
     std::size_t objects = 0;
     for (D2_LongStiffenerDAO* o : found) objects += malloc_usable_size(o);
-    deleteAll(found);
+    found.clear();
 
     auto mib = [](std::size_t b) { return static_cast<double>(b) / (1024.0 * 1024.0); };
     out << std::fixed << std::setprecision(2) << "\nMemory of FindAll, " << kRows

@@ -72,7 +72,6 @@ ResultMsg readDoubles(BlobTestDAO& record, const char* operation, const char* co
 
 QEM_COLUMNS_IMPL(BlobTestDAO, BlobTestMapper, "T_BlobTest_114", blobColumns(),
     col("CIntData_114", &BlobTestDAO::intData))
-QEM_STANDARD_FINDERS(BlobTestDAO)
 
 ResultMsg BlobTestDAO::saveDoublePrtData(double* data, int count) {
     return logged("saveDoublePrtData", "", [&] {

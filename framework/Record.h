@@ -2,15 +2,15 @@
 //
 // A record class is declared once: its members, then (in its .cpp) one table
 // listing its columns in write order, each with its exact column name and
-// member. The type code follows the member's type (int 1, std::string 2,
-// double 3). The mapper, map-data keys, the meta model written by the
-// config-database builder and the plug-in's class-name table all derive from
-// that table.
+// member. The type code follows the member's type (int kColInteger,
+// std::string kColText, double kColReal). The mapper, map-data keys, the meta
+// model written by the config-database builder and the plug-in's class-name
+// table all derive from that table.
 //
 //   class D2_LongHoleDAO : public subDBDAO {
 //   public:
 //       int appID = 0; double endPos = 0.0;
-//       QEM_RECORD(D2_LongHoleDAO)
+//       QEM_RECORD(D2_LongHoleDAO)              // in a public section
 //   };
 //   QEM_MAPPER(D2_LongHoleMapper, D2_LongHoleDAO, subDBMapper)
 //
@@ -18,6 +18,14 @@
 //   QEM_COLUMNS(D2_LongHoleDAO, D2_LongHoleMapper, "T_D2_LongHole_70",
 //       col("CAppID_70", &D2_LongHoleDAO::appID),
 //       col("CName_70", &DAO::name))           // name column -> inherited name
+//
+// The declaration macros (QEM_RECORD_CORE, QEM_LIST_RECORD, QEM_RECORD and the
+// single-row ones) add no access specifier: they go in a public section of
+// the class body. The finders they declare are defined with them, in the
+// class body; the definition macros of the .cpp (QEM_COLUMNS and its kin)
+// define only what every record class has: createObject, schema, the
+// mappers and GetDAOClassName. So any definition macro fits any declaration
+// macro, and a finder declared by hand is defined by hand.
 #pragma once
 
 #include "ColumnReader.h"
@@ -31,13 +39,14 @@
 #include <cmath>
 #include <list>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 // Column description without the member: what the builder and tests need.
 struct ColumnInfo {
     std::string name;
-    int type = 2;             // 1 integer, 2 text, 3 real, 4 blob (meta model only)
+    int type = kColText;      // kColInteger, kColText, kColReal; kColBlob in the meta model only
     bool indexed = false;
 };
 
@@ -59,39 +68,106 @@ public:
     static const RecordInfo* find(const std::string& className);
 };
 
+template <class T>
+struct RecordColumn;
+
+namespace qem {
+
+// One column of a schema table as col() makes it: the column name and the
+// member holding it, typed by the member (an int, a double or a std::string
+// of `Owner`, which is the record class or one of its bases).
+template <class Owner, class M>
+class ColumnDef {
+    static_assert(std::is_same<M, int>::value || std::is_same<M, double>::value ||
+                      std::is_same<M, std::string>::value,
+                  "a record column's member is an int, a double or a std::string");
+
+    struct NoPartner {};
+
+public:
+    // The member type that a column of type M carries over into: an int
+    // column into a double member, a double column into an int member; a
+    // text column into none.
+    using Partner = std::conditional_t<std::is_same<M, int>::value, double,
+                                       std::conditional_t<std::is_same<M, double>::value, int, NoPartner>>;
+
+    ColumnDef(const char* name, M Owner::*member) : name_(name), member_(member) {}
+
+    // Marks a column that finders or parent deletes select on.
+    ColumnDef& index() {
+        indexed_ = true;
+        return *this;
+    }
+
+    // Marks the older column of a quantity whose type changed, kept beside its
+    // newer column of the other type: after a row is read, a non-zero older
+    // value moves into the newer member (an integer exactly, a real truncated
+    // toward zero) and the older member becomes 0. Both are written as they
+    // are. The newer member is of the other type (see Partner); any other
+    // member does not compile.
+    ColumnDef& carriedOverTo(Partner Owner::*newer) {
+        newer_ = newer;
+        return *this;
+    }
+    template <class X, class C, std::enable_if_t<!std::is_same<X, Partner>::value, int> = 0>
+    ColumnDef& carriedOverTo(X C::*) = delete;
+
+private:
+    template <class T>
+    friend struct ::RecordColumn;
+
+    const char* name_;
+    M Owner::*member_;
+    bool indexed_ = false;
+    Partner Owner::*newer_ = nullptr;
+};
+
+// The column builder of a schema table: col("CName_1", &Class::member). The
+// class is the one the member pointer names (a base's member, such as
+// &DAO::name, serves every class derived from it).
+template <class Owner, class M>
+ColumnDef<Owner, M> col(const char* name, M Owner::*member) {
+    return ColumnDef<Owner, M>(name, member);
+}
+
+}  // namespace qem
+
 // One column of class T: its name and the member that holds it.
 template <class T>
 struct RecordColumn {
     std::string name;
-    int type = 2;
+    int type = kColText;
     int T::*i = nullptr;
     double T::*d = nullptr;
     std::string T::*s = nullptr;
     bool indexed = false;
 
-    RecordColumn(const char* n, int T::*m) : name(n), type(1), i(m) {}
-    RecordColumn(const char* n, double T::*m) : name(n), type(3), d(m) {}
-    RecordColumn(const char* n, std::string T::*m) : name(n), type(2), s(m) {}
+    RecordColumn(const char* n, int T::*m) : name(n), type(kColInteger), i(m) {}
+    RecordColumn(const char* n, double T::*m) : name(n), type(kColReal), d(m) {}
+    RecordColumn(const char* n, std::string T::*m) : name(n), type(kColText), s(m) {}
 
-    // Carry-over target of the older column of a retyped pair (see below).
+    // The column that col() describes, on a member of T or of a base of T.
+    template <class Owner, class M>
+    RecordColumn(const qem::ColumnDef<Owner, M>& def)  // NOLINT: implicit, as col() is written in lists
+        : RecordColumn(def.name_, static_cast<M T::*>(def.member_)) {
+        static_assert(std::is_base_of<Owner, T>::value, "the member is not one of the record class's");
+        indexed = def.indexed_;
+        if (def.newer_ != nullptr) {
+            if constexpr (std::is_same<M, int>::value) carryD = def.newer_;
+            else if constexpr (std::is_same<M, double>::value) carryI = def.newer_;
+        }
+    }
+
+    // Carry-over target of the older column of a retyped pair (see
+    // qem::ColumnDef::carriedOverTo).
     int T::*carryI = nullptr;
     double T::*carryD = nullptr;
 
-    // Marks a column that finders or parent deletes select on.
-    RecordColumn& index() { indexed = true; return *this; }
-
-    // Marks the older column of a quantity whose type changed, kept beside its
-    // newer column of the other type: after a row is read, a non-zero older
-    // value moves into the newer member (an integer exactly, a real truncated
-    // toward zero) and the older member becomes 0. Both are written as they are.
-    RecordColumn& carriedOverTo(double T::*newer) { carryD = newer; return *this; }
-    RecordColumn& carriedOverTo(int T::*newer) { carryI = newer; return *this; }
-
     void carryOver(T& o) const {
-        if (type == 1 && carryD != nullptr && o.*i != 0) {
+        if (type == kColInteger && carryD != nullptr && o.*i != 0) {
             o.*carryD = o.*i;
             o.*i = 0;
-        } else if (type == 3 && carryI != nullptr && o.*d != 0.0) {
+        } else if (type == kColReal && carryI != nullptr && o.*d != 0.0) {
             o.*carryI = truncatedToInt(o.*d);
             o.*d = 0.0;
         }
@@ -106,8 +182,8 @@ struct RecordColumn {
     }
 
     std::string get(const T& o) const {
-        if (type == 1) return StringHelper::int2String(o.*i);
-        if (type == 3) return StringHelper::doubleTostring(o.*d);
+        if (type == kColInteger) return StringHelper::int2String(o.*i);
+        if (type == kColReal) return StringHelper::doubleTostring(o.*d);
         return o.*s;
     }
     // get() as a typed value (the text of which get() gives).
@@ -115,14 +191,14 @@ struct RecordColumn {
         HBRColumnValue v;
         v.name = &name;
         v.kind = type;
-        if (type == 1) v.integer = o.*i;
-        else if (type == 3) v.real = o.*d;
+        if (type == kColInteger) v.integer = o.*i;
+        else if (type == kColReal) v.real = o.*d;
         else v.text = &(o.*s);
         return v;
     }
     void set(T& o, const std::string& v) const {
-        if (type == 1) o.*i = StringHelper::string2int(v);
-        else if (type == 3) o.*d = StringHelper::stringTodouble(v);
+        if (type == kColInteger) o.*i = StringHelper::string2int(v);
+        else if (type == kColReal) o.*d = StringHelper::stringTodouble(v);
         else o.*s = v;
     }
 
@@ -141,11 +217,11 @@ struct RecordColumn {
         const int kind = cell.kind;
         const long long integer = cell.integer;
         const double real = cell.real;
-        if (type == 1 && kind == 1) {
+        if (type == kColInteger && kind == kColInteger) {
             o.*i = integer > INT_MAX ? INT_MAX : integer < INT_MIN ? INT_MIN : static_cast<int>(integer);
-        } else if (type == 3 && kind == 3) {
+        } else if (type == kColReal && kind == kColReal) {
             o.*d = real;
-        } else if (type == 2 && kind == 2) {
+        } else if (type == kColText && kind == kColText) {
             row.text(slot, o.*s);
         } else {
             if (slot < 0) scratch.clear(); else row.text(slot, scratch);
@@ -291,32 +367,41 @@ private:
     std::vector<HBRRowView::Cell> cells_;  // of the row being read; the last stays kind 0
 };
 
-// Declarations every record class carries (inside the class body).
+// Declarations every record class carries, in a public section of its class
+// body; the .cpp defines them with one of the definition macros below.
 #define QEM_RECORD_CORE(Class)                                    \
-public:                                                           \
     static DAO* createObject();                                   \
     static const RecordSchema<Class>& schema();                   \
     Mapper* createMapper() override;                              \
     Mapper* sharedMapper() override;                              \
     std::string GetDAOClassName() override;
 
+// The standard FindByID, declared and defined in the class body.
+#define QEM_RECORD_FIND_BY_ID(Class) \
+    static ResultMsg FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); }
+
+// The standard FindAll into a list, declared and defined in the class body.
+#define QEM_RECORD_FIND_ALL(Class) \
+    static ResultMsg FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
+
 // A record with FindAll into a list and no FindByID.
 #define QEM_LIST_RECORD(Class)                                    \
     QEM_RECORD_CORE(Class)                                        \
-    static ResultMsg FindAll(std::list<Class*>& out);
+    QEM_RECORD_FIND_ALL(Class)
 
 // The standard record: FindByID and FindAll into a list.
 #define QEM_RECORD(Class)                                         \
     QEM_LIST_RECORD(Class)                                        \
-    static ResultMsg FindByID(int id, Class*& out);
+    QEM_RECORD_FIND_BY_ID(Class)
 
 // The named mapper of a record class.
 #define QEM_MAPPER(MapperClass, Class, Base)                      \
     class MapperClass : public RecordMapper<Class, Base> {};
 
-// Definitions (in the class's .cpp). The trailing arguments are the columns,
-// written as col("CName_1", &Class::member). `Blobs` is an expression without
-// top-level commas giving the table's extra BLOB columns ({} for none).
+// Definitions (in the class's .cpp) of what QEM_RECORD_CORE declares. The
+// trailing arguments are the columns, written as col("CName_1", &Class::member)
+// (qem::col). `Blobs` is an expression without top-level commas giving the
+// table's extra BLOB columns ({} for none).
 #define QEM_COLUMNS_IMPL(Class, MapperClass, Table, Blobs, ...)                          \
     DAO* Class::createObject() { return new Class(); }                                   \
     Mapper* Class::createMapper() { return new MapperClass(); }                          \
@@ -327,39 +412,28 @@ public:                                                           \
     }                                                                                    \
     std::string Class::GetDAOClassName() { return schema().info.className; }             \
     const RecordSchema<Class>& Class::schema() {                                         \
-        auto col = [](const char* n, auto m) { return RecordColumn<Class>(n, m); };      \
+        using qem::col;                                                                  \
         static const RecordSchema<Class> s(#Class, Table, Class().daoType,               \
                                            &Class::createObject, {__VA_ARGS__}, Blobs);  \
         return s;                                                                        \
     }                                                                                    \
     static const bool qem_registered_##Class = RecordRegistry::add(&Class::schema().info);
 
-// FindByID of a record class.
-#define QEM_FIND_BY_ID(Class) \
-    ResultMsg Class::FindByID(int id, Class*& out) { return findRecordByID<Class>(id, out); }
-
-// FindAll into a list.
-#define QEM_FIND_ALL(Class) \
-    ResultMsg Class::FindAll(std::list<Class*>& out) { return findAllRecords<Class>(out); }
-
-// The standard finders of QEM_RECORD.
-#define QEM_STANDARD_FINDERS(Class) \
-    QEM_FIND_BY_ID(Class)           \
-    QEM_FIND_ALL(Class)
+// The definition macros by the declaration macro of the class. They define
+// the same (the finders are defined with their declarations); each name says
+// which declaration it goes with.
 
 // A record declared with QEM_RECORD_CORE (no finders of its own).
 #define QEM_COLUMNS_CORE(Class, MapperClass, Table, ...) \
     QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)
 
 // A standard record declared with QEM_RECORD.
-#define QEM_COLUMNS(Class, MapperClass, Table, ...)             \
-    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
-    QEM_STANDARD_FINDERS(Class)
+#define QEM_COLUMNS(Class, MapperClass, Table, ...) \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)
 
 // A record declared with QEM_LIST_RECORD.
-#define QEM_LIST_COLUMNS(Class, MapperClass, Table, ...)        \
-    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__) \
-    QEM_FIND_ALL(Class)
+#define QEM_LIST_COLUMNS(Class, MapperClass, Table, ...) \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)
 
 // Typed finder helpers (defined in RecordFinders.h).
 #include "RecordFinders.h"
@@ -399,28 +473,22 @@ ResultMsg saveSingleRow(T& record) {
     return record.DAO::save(0);
 }
 
-// Single-row declarations without FindByID (inside the class body).
-#define QEM_SINGLE_ROW_RECORD_CORE(Class)                         \
-    QEM_RECORD_CORE(Class)                                        \
-    static ResultMsg FindAll(Class*& out);                        \
-    ResultMsg save(int noCommit) override;
+// Single-row declarations without FindByID (in a public section of the class
+// body), with the single-row FindAll and save defined.
+#define QEM_SINGLE_ROW_RECORD_CORE(Class)                                          \
+    QEM_RECORD_CORE(Class)                                                         \
+    static ResultMsg FindAll(Class*& out) { return findSingleRecord<Class>(out); } \
+    ResultMsg save(int) override { return saveSingleRow<Class>(*this); }
 
-// Single-row declarations with FindByID (inside the class body).
+// Single-row declarations with FindByID (in a public section of the class body).
 #define QEM_SINGLE_ROW_RECORD(Class)                              \
     QEM_SINGLE_ROW_RECORD_CORE(Class)                             \
-    static ResultMsg FindByID(int id, Class*& out);
-
-// Definitions of the single-row FindAll and save.
-#define QEM_SINGLE_ROW_FINDERS(Class)                                                    \
-    ResultMsg Class::FindAll(Class*& out) { return findSingleRecord<Class>(out); }       \
-    ResultMsg Class::save(int) { return saveSingleRow<Class>(*this); }
+    QEM_RECORD_FIND_BY_ID(Class)
 
 // A single-row record declared with QEM_SINGLE_ROW_RECORD_CORE.
 #define QEM_SINGLE_ROW_COLUMNS_CORE(Class, MapperClass, Table, ...) \
-    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)     \
-    QEM_SINGLE_ROW_FINDERS(Class)
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)
 
 // A single-row record declared with QEM_SINGLE_ROW_RECORD.
-#define QEM_SINGLE_ROW_COLUMNS(Class, MapperClass, Table, ...)         \
-    QEM_SINGLE_ROW_COLUMNS_CORE(Class, MapperClass, Table, __VA_ARGS__) \
-    QEM_FIND_BY_ID(Class)
+#define QEM_SINGLE_ROW_COLUMNS(Class, MapperClass, Table, ...) \
+    QEM_COLUMNS_IMPL(Class, MapperClass, Table, {}, __VA_ARGS__)

@@ -4,6 +4,7 @@
 
 #include "DAO.h"
 #include "DAOFinder.h"
+#include "OwnedList.h"
 #include "StringHelper.h"
 
 #include <list>
@@ -72,12 +73,11 @@ ResultMsg findAllRecords(std::list<T*>& out, IOrderClause* order = nullptr) {
 // deleted; nothing found leaves `out` as it was.
 template <class T>
 ResultMsg findSingleRecord(T*& out) {
-    std::list<T*> found;
+    OwnedList<T> found;
     ResultMsg res = findAllRecords<T>(found);
     if (!found.empty()) {
         out = found.front();
         found.pop_front();
-        for (T* extra : found) delete extra;
     }
     return res;
 }

@@ -16,6 +16,7 @@
 #include "D2_SectionDAO.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "LogManager.h"
 
 #include <unistd.h>
@@ -117,9 +118,8 @@ void throughFacade(const std::string& path) {
     ResultMsg opened = HarboraNew::setCurrentWorkDB(path, 1);
     if (opened.code != 0) requireRefusal(opened, "setCurrentWorkDB");
     if (HarboraNew::getCurrentWorkDB() == path) {
-        std::list<D2_SectionDAO*> sections;
+        OwnedList<D2_SectionDAO> sections;
         ResultMsg found = D2_SectionDAO::FindAll(sections);
-        for (D2_SectionDAO* s : sections) delete s;
         if (found.code != 0) requireRefusal(found, "FindAll");
         D2_SectionDAO section;
         section.name = "written by the fuzzer";

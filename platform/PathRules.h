@@ -1,7 +1,6 @@
 // Path rules shared by the project, task and project-management records.
 #pragma once
 
-#include <list>
 #include <string>
 
 namespace pathrules {
@@ -16,11 +15,5 @@ bool isSingleComponent(const std::string& name);
 
 // An absolute, lexically normalised form of a folder path ("" stays "").
 std::string absoluteFolder(const std::string& folderPath);
-
-template <class T>
-void deleteAll(std::list<T*>& objects) {
-    for (T* o : objects) delete o;
-    objects.clear();
-}
 
 }  // namespace pathrules

@@ -4,6 +4,7 @@
 #include "HBRService.h"
 #include "HarboraNew.h"
 #include "LogManager.h"
+#include "OwnedList.h"
 #include "PathRules.h"
 #include "ProjectOpenedDAO.h"
 #include "TaskDAO.h"
@@ -98,18 +99,14 @@ std::string ProjectDAO::projectFilePath() { return projectFolderPath() + project
 // ---------------------------------------------------------------- finders
 
 ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
-    std::list<ProjectDAO*> found;
+    OwnedList<ProjectDAO> found;
     ResultMsg r = findAllRecords<ProjectDAO>(found);
-    bool surplus = false;
-    for (ProjectDAO* p : found) {
-        if (p == found.front()) {
-            out = p;
-            continue;
-        }
-        p->DAO::delself(1);  // all surplus rows go in one commit
-        surplus = true;
-        delete p;
+    if (!found.empty()) {
+        out = found.front();
+        found.pop_front();
     }
+    const bool surplus = !found.empty();
+    for (ProjectDAO* p : found) p->DAO::delself(1);  // all surplus rows go in one commit
     if (surplus) {
         if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
             if (HBRSession* s = idm->getPSession()) s->commit();
@@ -119,12 +116,11 @@ ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
 }
 
 ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
-    std::list<ProjectOpenedDAO*> opened;
+    OwnedList<ProjectOpenedDAO> opened;
     int code = ProjectOpenedDAO::FindAll(opened);
     for (ProjectOpenedDAO* o : opened) {
         ProjectDAO* p = nullptr;
         o->toProject(p);
-        delete o;
         out.push_back(p);
         p->fileState = 1;
         if (FolderHelper::FolderExists(p->folderPath)) {
@@ -280,19 +276,15 @@ ResultMsg ProjectDAO::open() {
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return ResultMsg(1, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
 
-    std::list<ProjectDAO*> rows;
+    OwnedList<ProjectDAO> rows;
     findAllRecords<ProjectDAO>(rows);
     for (ProjectDAO* row : rows) {
         row->folderPath = folderPath;
         row->projectFileName = projectFileName;
         ResultMsg s = row->save(0);
-        if (s.code != 0) {
-            pathrules::deleteAll(rows);
-            return ResultMsg(1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + s.msg);
-        }
+        if (s.code != 0) return ResultMsg(1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + s.msg);
         *this = *row;
     }
-    pathrules::deleteAll(rows);
 
     openTime = StringHelper::currTimeStr(2);
     int* opened[6] = {&openYear, &openMonth, &openDay, &openHour, &openMin, &openSec};

@@ -1,6 +1,7 @@
 #include "ProjectOpenedDAO.h"
 
 #include "HBRService.h"
+#include "OwnedList.h"
 #include "PathRules.h"
 #include "ProjectDAO.h"
 
@@ -42,12 +43,9 @@ int ProjectOpenedDAO::FindAll(std::list<ProjectOpenedDAO*>& out) {
 }
 
 ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
-    std::list<ProjectOpenedDAO*> found;
+    OwnedList<ProjectOpenedDAO> found;
     int code = FindByPath(folderPath, found);
-    if (code != 0) {
-        pathrules::deleteAll(found);
-        return ResultMsg(code, "ProjectOpenedDAO::FindByPath() ERROR.");
-    }
+    if (code != 0) return ResultMsg(code, "ProjectOpenedDAO::FindByPath() ERROR.");
     // The surplus deletes and the save stand or fall together: a save that
     // fails without committing drops them again, so that the failure leaves
     // nothing pending (and no lock) on the project-management file.
@@ -55,10 +53,7 @@ ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
     HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
     if (session != nullptr) {
         ResultMsg begun = session->beginBatch();
-        if (begun.code != 0) {
-            pathrules::deleteAll(found);
-            return begun;
-        }
+        if (begun.code != 0) return begun;
     }
     bool first = true;
     for (ProjectOpenedDAO* o : found) {
@@ -68,7 +63,6 @@ ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
         } else {
             o->DAO::delself(1);  // committed together with the save below
         }
-        delete o;
     }
     folderPath = pathrules::matchForm(folderPath);
     ResultMsg saved = DAO::save(0);
@@ -80,12 +74,9 @@ ResultMsg ProjectOpenedDAO::delself(int noCommit) {
     if (ID > 0) return DAO::delself(noCommit);
     StringHelper::TrimSpace(folderPath);
     if (folderPath.empty()) return ResultMsg();
-    std::list<ProjectOpenedDAO*> found;
+    OwnedList<ProjectOpenedDAO> found;
     int sum = FindByPath(folderPath, found);
-    for (ProjectOpenedDAO* o : found) {
-        sum += o->delself(noCommit).code;
-        delete o;
-    }
+    for (ProjectOpenedDAO* o : found) sum += o->delself(noCommit).code;
     return ResultMsg(sum, "");
 }
 

@@ -3,6 +3,7 @@
 #include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "PathRules.h"
 #include "WorkDBSwitch.h"
 
@@ -81,12 +82,9 @@ ResultMsg TaskDAO::open() {
         return ResultMsg(1, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
     }
 
-    std::list<TaskDAO*> rows;
+    OwnedList<TaskDAO> rows;
     r = findAllRecords<TaskDAO>(rows);
-    for (TaskDAO* t : rows) {
-        ID = t->ID;  // the last row found keeps its id
-        delete t;
-    }
+    for (TaskDAO* t : rows) ID = t->ID;  // the last row found keeps its id
     if (r.code != 0) return ResultMsg(1, "保存项目打开信息失败！ERROR: " + r.msg);
 
     r = save(0);

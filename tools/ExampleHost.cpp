@@ -19,6 +19,7 @@
 #include "D2_SectionDAO.h"
 #include "FileHelper.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "ProjectDAO.h"
 #include "StringHelper.h"
 
@@ -33,14 +34,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T>
-struct Owned {
-    std::list<T*> items;
-    ~Owned() {
-        for (T* t : items) delete t;
-    }
-};
 
 struct Failure {
     std::string step;
@@ -135,35 +128,35 @@ int run(const std::string& config) {
     reopened.projectFileName = project.projectFileName;
     check("reopen the project", reopened.open());
 
-    Owned<D2_SectionDAO> sections;
-    check("find the sections", D2_SectionDAO::FindAll(sections.items));
-    Owned<D2_LongPanelDAO> panels;
-    check("find the panels", D2_LongPanelDAO::FindBySectionID(section.ID, panels.items));
-    Owned<D2_LongPlateDAO> plates;
-    check("find the plates", D2_LongPlateDAO::FindByPanelID(panel.ID, plates.items));
-    Owned<D2_LongStiffenerDAO> stiffeners;
-    check("find the stiffeners", D2_LongStiffenerDAO::FindByPanelID(panel.ID, stiffeners.items));
-    Owned<D2_LongHoleDAO> holes;
-    check("find the holes", D2_LongHoleDAO::FindByLongPanelID(panel.ID, holes.items));
-    Owned<D2_HatchCoamDAO> coamings;
-    check("find the coamings", D2_HatchCoamDAO::FindByParaID(para.ID, coamings.items));
-    Owned<Csr_Tools_PillarDAO> pillars;
-    check("list the pillar checks", section.getCsr_Tools_PillarDAOList(pillars.items));
-    Owned<Csr_PsmBuckleDAO> buckles;
-    check("list the buckling checks", section.getCsr_PsmBuckleDAOList(buckles.items));
+    OwnedList<D2_SectionDAO> sections;
+    check("find the sections", D2_SectionDAO::FindAll(sections));
+    OwnedList<D2_LongPanelDAO> panels;
+    check("find the panels", D2_LongPanelDAO::FindBySectionID(section.ID, panels));
+    OwnedList<D2_LongPlateDAO> plates;
+    check("find the plates", D2_LongPlateDAO::FindByPanelID(panel.ID, plates));
+    OwnedList<D2_LongStiffenerDAO> stiffeners;
+    check("find the stiffeners", D2_LongStiffenerDAO::FindByPanelID(panel.ID, stiffeners));
+    OwnedList<D2_LongHoleDAO> holes;
+    check("find the holes", D2_LongHoleDAO::FindByLongPanelID(panel.ID, holes));
+    OwnedList<D2_HatchCoamDAO> coamings;
+    check("find the coamings", D2_HatchCoamDAO::FindByParaID(para.ID, coamings));
+    OwnedList<Csr_Tools_PillarDAO> pillars;
+    check("list the pillar checks", section.getCsr_Tools_PillarDAOList(pillars));
+    OwnedList<Csr_PsmBuckleDAO> buckles;
+    check("list the buckling checks", section.getCsr_PsmBuckleDAOList(buckles));
     std::list<int> coamingPanels;
-    if (!coamings.items.empty()) coamings.items.front()->getPanelIDs(coamingPanels);
-    if (sections.items.size() != 1 || panels.items.size() != 1 || plates.items.size() != 2 ||
-        stiffeners.items.size() != 1 || holes.items.size() != 1 || coamingPanels.size() != 2 ||
-        pillars.items.size() != 2 || buckles.items.size() != 1)
+    if (!coamings.empty()) coamings.front()->getPanelIDs(coamingPanels);
+    if (sections.size() != 1 || panels.size() != 1 || plates.size() != 2 ||
+        stiffeners.size() != 1 || holes.size() != 1 || coamingPanels.size() != 2 ||
+        pillars.size() != 2 || buckles.size() != 1)
         throw Failure{"read the model back", {1, "the records read back differ from those stored"}};
     std::cout << "reopened:         " << reopened.name << ", created " << reopened.createYear << "-" << reopened.createMonth << "-"
               << reopened.createDay << ", opened " << reopened.openTime
-              << "; read back " << sections.items.size() << " section, " << panels.items.size()
-              << " panel, " << plates.items.size() << " plates (" << plates.items.front()->thickness
-              << " and " << plates.items.back()->thickness << " mm), " << stiffeners.items.size()
-              << " stiffener, " << holes.items.size() << " hole, a coaming with " << coamingPanels.size()
-              << " panel ids, " << pillars.items.size() << " pillar and " << buckles.items.size()
+              << "; read back " << sections.size() << " section, " << panels.size()
+              << " panel, " << plates.size() << " plates (" << plates.front()->thickness
+              << " and " << plates.back()->thickness << " mm), " << stiffeners.size()
+              << " stiffener, " << holes.size() << " hole, a coaming with " << coamingPanels.size()
+              << " panel ids, " << pillars.size() << " pillar and " << buckles.size()
               << " buckling checks\n";
 
     ResultMsg backup = reopened.backupProjectFile();

@@ -23,7 +23,7 @@ public:
     int type = 0;
 
     QEM_RECORD_CORE(D2_CurveDataDAO)
-    static ResultMsg FindByID(int id, D2_CurveDataDAO*& out);
+    QEM_RECORD_FIND_BY_ID(D2_CurveDataDAO)
     static ResultMsg FindAll(std::list<D2_CurveDataDAO*>& out);
     static ResultMsg FindByGeomID(int geomID, std::list<D2_CurveDataDAO*>& out);
     static ResultMsg FindByPanelAppID(int panelAppID, std::list<D2_CurveDataDAO*>& out);

@@ -11,8 +11,6 @@ QEM_COLUMNS_CORE(D2_PointDataDAO, D2_PointDataMapper, "T_D2_PointData_14",
     col("CZ_14", &D2_PointDataDAO::z),
     col("Cindex_14", &D2_PointDataDAO::index))
 
-QEM_FIND_BY_ID(D2_PointDataDAO)
-
 ResultMsg D2_PointDataDAO::FindAll(std::list<D2_PointDataDAO*>& out) {
     return findAllAscending<D2_PointDataDAO>("CSecctionID_14,CParentGeomID_14,Cindex_14", out);
 }

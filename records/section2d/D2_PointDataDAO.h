@@ -23,7 +23,7 @@ public:
     int index = 0;
 
     QEM_RECORD_CORE(D2_PointDataDAO)
-    static ResultMsg FindByID(int id, D2_PointDataDAO*& out);
+    QEM_RECORD_FIND_BY_ID(D2_PointDataDAO)
     static ResultMsg FindAll(std::list<D2_PointDataDAO*>& out);
     static ResultMsg FindByGeomID(int geomID, std::list<D2_PointDataDAO*>& out);
     static ResultMsg FindByParentGeomID(int parentGeomID, std::list<D2_PointDataDAO*>& out);

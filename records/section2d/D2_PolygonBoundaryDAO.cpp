@@ -9,8 +9,6 @@ QEM_COLUMNS_CORE(D2_PolygonBoundaryDAO, D2_PolygonBoundaryMapper, "T_D2_PolygonB
     col("CSecctionID_14", &D2_PolygonBoundaryDAO::secctionID).index(),
     col("CType_14", &D2_PolygonBoundaryDAO::type))
 
-QEM_FIND_BY_ID(D2_PolygonBoundaryDAO)
-
 ResultMsg D2_PolygonBoundaryDAO::FindAll(std::list<D2_PolygonBoundaryDAO*>& out) {
     return findAllAscending<D2_PolygonBoundaryDAO>("CSecctionID_14,CParentGeomID_14,CType_14,CIndex_14", out);
 }

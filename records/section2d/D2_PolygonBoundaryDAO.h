@@ -21,7 +21,7 @@ public:
     int type = 0;
 
     QEM_RECORD_CORE(D2_PolygonBoundaryDAO)
-    static ResultMsg FindByID(int id, D2_PolygonBoundaryDAO*& out);
+    QEM_RECORD_FIND_BY_ID(D2_PolygonBoundaryDAO)
     static ResultMsg FindAll(std::list<D2_PolygonBoundaryDAO*>& out);
     static ResultMsg FindByGeomID(int geomID, std::list<D2_PolygonBoundaryDAO*>& out);
     static ResultMsg FindByParentGeomID(int parentGeomID, std::list<D2_PolygonBoundaryDAO*>& out);

@@ -9,8 +9,6 @@ QEM_COLUMNS_CORE(D2_PolygonDataDAO, D2_PolygonDataMapper, "T_D2_PolygonData_14",
     col("CParentGeomID_14", &D2_PolygonDataDAO::parentGeomID).index(),
     col("CSecctionID_14", &D2_PolygonDataDAO::secctionID).index())
 
-QEM_FIND_BY_ID(D2_PolygonDataDAO)
-
 ResultMsg D2_PolygonDataDAO::FindAll(std::list<D2_PolygonDataDAO*>& out) {
     return findAllAscending<D2_PolygonDataDAO>("CSecctionID_14,CParentGeomID_14,CIndex_14", out);
 }

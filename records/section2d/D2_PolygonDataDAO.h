@@ -20,7 +20,7 @@ public:
     int secctionID = -1;
 
     QEM_RECORD_CORE(D2_PolygonDataDAO)
-    static ResultMsg FindByID(int id, D2_PolygonDataDAO*& out);
+    QEM_RECORD_FIND_BY_ID(D2_PolygonDataDAO)
     static ResultMsg FindAll(std::list<D2_PolygonDataDAO*>& out);
     static ResultMsg FindByGeomID(int geomID, std::list<D2_PolygonDataDAO*>& out);
     static ResultMsg FindByPanelAppID(int panelAppID, std::list<D2_PolygonDataDAO*>& out);

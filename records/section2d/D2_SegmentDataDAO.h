@@ -23,7 +23,7 @@ public:
     double startPara = 0.0;
 
     QEM_RECORD_CORE(D2_SegmentDataDAO)
-    static ResultMsg FindByID(int id, D2_SegmentDataDAO*& out);
+    QEM_RECORD_FIND_BY_ID(D2_SegmentDataDAO)
     static ResultMsg FindAll(std::list<D2_SegmentDataDAO*>& out);
     static ResultMsg FindByParentID(int parentID, std::list<D2_SegmentDataDAO*>& out);
     static ResultMsg FindBySectionID(int sectionID, std::list<D2_SegmentDataDAO*>& out);

@@ -25,8 +25,6 @@ QEM_COLUMNS_CORE(BCBHFrDefTableDAO, BCBHFrDefTableMapper, "T_BCBHFrDefTable_33",
     col("CTankType_33", &BCBHFrDefTableDAO::tankType),
     col("CIndex_55", &BCBHFrDefTableDAO::index))
 
-QEM_FIND_BY_ID(BCBHFrDefTableDAO)
-
 ResultMsg BCBHFrDefTableDAO::FindAll(std::list<BCBHFrDefTableDAO*>& out) {
     return findAllAscending<BCBHFrDefTableDAO>("CIndex_55", out);
 }

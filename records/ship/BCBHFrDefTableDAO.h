@@ -6,6 +6,7 @@
 
 #include "Record.h"
 
+#include <list>
 #include <string>
 
 class BCBHFrDefTableDAO : public subDBDAO {
@@ -32,7 +33,9 @@ public:
     int tankType = 0;
 
     BCBHFrDefTableDAO() { name = ""; }
-    QEM_RECORD(BCBHFrDefTableDAO)
+    QEM_RECORD_CORE(BCBHFrDefTableDAO)
+    QEM_RECORD_FIND_BY_ID(BCBHFrDefTableDAO)
+    static ResultMsg FindAll(std::list<BCBHFrDefTableDAO*>& out);
 };
 
 QEM_MAPPER(BCBHFrDefTableMapper, BCBHFrDefTableDAO, subDBMapper)

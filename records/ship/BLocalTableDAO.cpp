@@ -15,8 +15,6 @@ QEM_COLUMNS_CORE(BLocalTableDAO, BLocalTableMapper, "T_BLocalTable_4",
     col("CStartFrameOffset_37", &BLocalTableDAO::startFrameOffset),
     col("CTankName_53", &BLocalTableDAO::tankName))
 
-QEM_FIND_BY_ID(BLocalTableDAO)
-
 ResultMsg BLocalTableDAO::FindAll(std::list<BLocalTableDAO*>& out) {
     return findAllAscending<BLocalTableDAO>("CIndex_55", out);
 }

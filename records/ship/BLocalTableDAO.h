@@ -4,6 +4,7 @@
 
 #include "Record.h"
 
+#include <list>
 #include <string>
 
 class BLocalTableDAO : public subDBDAO {
@@ -20,7 +21,9 @@ public:
     std::string tankName;
 
     BLocalTableDAO() { name = ""; }
-    QEM_RECORD(BLocalTableDAO)
+    QEM_RECORD_CORE(BLocalTableDAO)
+    QEM_RECORD_FIND_BY_ID(BLocalTableDAO)
+    static ResultMsg FindAll(std::list<BLocalTableDAO*>& out);
 };
 
 QEM_MAPPER(BLocalTableMapper, BLocalTableDAO, subDBMapper)

@@ -35,8 +35,6 @@ QEM_COLUMNS_CORE(BhdFrDefTableDAO, BhdFrDefTableMapper, "T_BhdFrDefTable_1",
     col("CTankType_7", &BhdFrDefTableDAO::tankType),
     col("CIndex_55", &BhdFrDefTableDAO::index))
 
-QEM_FIND_BY_ID(BhdFrDefTableDAO)
-
 ResultMsg BhdFrDefTableDAO::FindAll(std::list<BhdFrDefTableDAO*>& out) {
     return findAllAscending<BhdFrDefTableDAO>("CIndex_55", out);
 }

@@ -6,6 +6,7 @@
 
 #include "Record.h"
 
+#include <list>
 #include <string>
 
 class BhdFrDefTableDAO : public subDBDAO {
@@ -42,7 +43,9 @@ public:
     int tankType = 0;
 
     BhdFrDefTableDAO() { name = ""; }
-    QEM_RECORD(BhdFrDefTableDAO)
+    QEM_RECORD_CORE(BhdFrDefTableDAO)
+    QEM_RECORD_FIND_BY_ID(BhdFrDefTableDAO)
+    static ResultMsg FindAll(std::list<BhdFrDefTableDAO*>& out);
 };
 
 QEM_MAPPER(BhdFrDefTableMapper, BhdFrDefTableDAO, subDBMapper)

@@ -52,15 +52,16 @@ std::vector<int> countsOf(const std::list<DAO*>& items) {
 
 TEST_F(FinderTest, FindAllAppendsAfterWhatTheListHeld) {
     storeItems();
-    fixture::OwnedList<FixtureItemDAO> list;
+    OwnedList<FixtureItemDAO> list;
     auto* a = new FixtureItemDAO();
     auto* b = new FixtureItemDAO();
-    list.items = {a, b};
-    ASSERT_EQ(FixtureItemDAO::FindAll(list.items).code, 0);
-    ASSERT_EQ(list.items.size(), 6u);
-    EXPECT_EQ(list.items.front(), a);
-    EXPECT_EQ(*std::next(list.items.begin()), b);
-    std::list<FixtureItemDAO*> found(std::next(list.items.begin(), 2), list.items.end());
+    list.push_back(a);
+    list.push_back(b);
+    ASSERT_EQ(FixtureItemDAO::FindAll(list).code, 0);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list.front(), a);
+    EXPECT_EQ(*std::next(list.begin()), b);
+    std::list<FixtureItemDAO*> found(std::next(list.begin(), 2), list.end());
     EXPECT_EQ(countsOf(found), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(found.front()->ID, ids[0]);
     EXPECT_EQ(found.front()->label, "deck");
@@ -74,9 +75,9 @@ TEST_F(FinderTest, FindAllFollowsTheOrderClause) {
         IOrderClause order;
         order.order = c.first;
         order.column = "CRatio_5";
-        fixture::OwnedList<DAO> list;
-        ASSERT_EQ(DAOFinder().findAll(kItem, list.items, &order).code, 0) << c.first;
-        EXPECT_EQ(countsOf(list.items), c.second) << c.first;
+        OwnedList<DAO> list;
+        ASSERT_EQ(DAOFinder().findAll(kItem, list, &order).code, 0) << c.first;
+        EXPECT_EQ(countsOf(list), c.second) << c.first;
     }
 }
 
@@ -118,8 +119,8 @@ TEST_F(FinderTest, TypedFindByIDLeavesThePointerWhenNothingIsFound) {
 // start a find of its own class without disturbing the rows after it.
 TEST_F(FinderTest, FindsReadByNameAfterTheColumnsMovedAndInsideASink) {
     storeItems();
-    fixture::OwnedList<FixtureItemDAO> before;
-    ASSERT_EQ(FixtureItemDAO::FindAll(before.items).code, 0);
+    OwnedList<FixtureItemDAO> before;
+    ASSERT_EQ(FixtureItemDAO::FindAll(before).code, 0);
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -134,27 +135,27 @@ TEST_F(FinderTest, FindsReadByNameAfterTheColumnsMovedAndInsideASink) {
         return a.ID == b.ID && a.count == b.count && a.ratio == b.ratio && a.label == b.label &&
                a.panelID == b.panelID && a.panelIDAgain == b.panelIDAgain;
     };
-    fixture::OwnedList<FixtureItemDAO> after;
-    ASSERT_EQ(FixtureItemDAO::FindAll(after.items).code, 0);
-    ASSERT_EQ(after.items.size(), before.items.size());
-    for (auto a = before.items.begin(), b = after.items.begin(); a != before.items.end(); ++a, ++b)
+    OwnedList<FixtureItemDAO> after;
+    ASSERT_EQ(FixtureItemDAO::FindAll(after).code, 0);
+    ASSERT_EQ(after.size(), before.size());
+    for (auto a = before.begin(), b = after.begin(); a != before.end(); ++a, ++b)
         EXPECT_TRUE(same(**a, **b)) << "id " << (*a)->ID;
     // "_panelID" names the first column of its stem in the table's new
     // order: CPanelID_6 now.
-    fixture::OwnedList<FixtureItemDAO> byPanel;
-    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel.items).code, 0);
-    EXPECT_EQ(countsOf(byPanel.items), (std::vector<int>{2, 3, 4}));
-    for (const FixtureItemDAO* i : byPanel.items) EXPECT_EQ(i->panelIDAgain, 3);
+    OwnedList<FixtureItemDAO> byPanel;
+    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel).code, 0);
+    EXPECT_EQ(countsOf(byPanel), (std::vector<int>{2, 3, 4}));
+    for (const FixtureItemDAO* i : byPanel) EXPECT_EQ(i->panelIDAgain, 3);
 
     // Each object handed out starts a FindByID of the same class.
     struct Nested {
-        fixture::OwnedList<FixtureItemDAO> outer;
+        OwnedList<FixtureItemDAO> outer;
         int mismatched = 0;
     } nested;
     DAOFinder::Sink sink{[](void* context, DAO* object) {
                              auto& n = *static_cast<Nested*>(context);
                              auto* item = dynamic_cast<FixtureItemDAO*>(object);
-                             n.outer.items.push_back(item);
+                             n.outer.push_back(item);
                              FixtureItemDAO* again = nullptr;
                              FixtureItemDAO::FindByID(item->ID, again);
                              if (again == nullptr || again->count != item->count || again->label != item->label)
@@ -163,24 +164,24 @@ TEST_F(FinderTest, FindsReadByNameAfterTheColumnsMovedAndInsideASink) {
                          },
                          &nested};
     ASSERT_EQ(DAOFinder().findAll(kItem, sink, nullptr).code, 0);
-    EXPECT_EQ(countsOf(nested.outer.items), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(countsOf(nested.outer), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(nested.mismatched, 0);
 }
 
 TEST_F(FinderTest, OneAttributeFindsTheStoredColumn) {
     storeItems();
     // "_panelID" names "CPanelID_5", the first of its stem in write order.
-    fixture::OwnedList<FixtureItemDAO> byPanel;
-    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel.items).code, 0);
-    EXPECT_EQ(countsOf(byPanel.items), (std::vector<int>{1, 3}));
+    OwnedList<FixtureItemDAO> byPanel;
+    ASSERT_EQ(findRecordsByInt<FixtureItemDAO>("_panelID", 3, byPanel).code, 0);
+    EXPECT_EQ(countsOf(byPanel), (std::vector<int>{1, 3}));
 
     // A quoted text value, quotes inside included, matches exactly that text.
-    fixture::OwnedList<FixtureItemDAO> byLabel;
-    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("O'Brien"), byLabel.items).code, 0);
-    EXPECT_EQ(countsOf(byLabel.items), (std::vector<int>{2}));
-    fixture::OwnedList<FixtureItemDAO> injected;
-    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("x' or '1'='1"), injected.items).code, 0);
-    EXPECT_TRUE(injected.items.empty());
+    OwnedList<FixtureItemDAO> byLabel;
+    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("O'Brien"), byLabel).code, 0);
+    EXPECT_EQ(countsOf(byLabel), (std::vector<int>{2}));
+    OwnedList<FixtureItemDAO> injected;
+    ASSERT_EQ(findRecordsBy<FixtureItemDAO>("_label", " = ", quotedText("x' or '1'='1"), injected).code, 0);
+    EXPECT_TRUE(injected.empty());
 }
 
 TEST_F(FinderTest, ModelTablesUseTheMPrefix) {
@@ -190,10 +191,10 @@ TEST_F(FinderTest, ModelTablesUseTheMPrefix) {
         s.width = kind * 1.5;
         ASSERT_EQ(s.save(0).code, 0);
     }
-    fixture::OwnedList<FixtureShapeDAO> found;
-    ASSERT_EQ(findRecordsByInt<FixtureShapeDAO>("_kind", 2, found.items).code, 0);
-    ASSERT_EQ(found.items.size(), 2u);
-    EXPECT_EQ(found.items.front()->width, 3.0);
+    OwnedList<FixtureShapeDAO> found;
+    ASSERT_EQ(findRecordsByInt<FixtureShapeDAO>("_kind", 2, found).code, 0);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found.front()->width, 3.0);
 }
 
 TEST_F(FinderTest, ManyAttributesJoinWithAndOrOr) {
@@ -211,32 +212,32 @@ TEST_F(FinderTest, ManyAttributesJoinWithAndOrOr) {
         {"comparison operators", false, {"_ratio", "_count"}, {" >= ", " < "}, {"0", "4"}, {1, 3}},
     };
     for (const Case& c : cases) {
-        fixture::OwnedList<DAO> list;
+        OwnedList<DAO> list;
         ResultMsg r = c.useOr
-                          ? DAOFinder().findByManyOrAttr(kItem, c.attributes, c.ops, c.values, list.items, nullptr)
-                          : DAOFinder().findByManyAndAttr(kItem, c.attributes, c.ops, c.values, list.items, nullptr);
+                          ? DAOFinder().findByManyOrAttr(kItem, c.attributes, c.ops, c.values, list, nullptr)
+                          : DAOFinder().findByManyAndAttr(kItem, c.attributes, c.ops, c.values, list, nullptr);
         ASSERT_EQ(r.code, 0) << c.what << ": " << r.msg;
-        EXPECT_EQ(countsOf(list.items), c.counts) << c.what;
+        EXPECT_EQ(countsOf(list), c.counts) << c.what;
     }
 }
 
 TEST_F(FinderTest, UnknownAttributeIsRefusedByTheServiceAndLogged) {
     storeItems();
     qemtest::LogCapture log;
-    fixture::OwnedList<DAO> list;
-    ResultMsg r = DAOFinder().findByOneAttr(kItem, "_nothing", "  =  ", "1", list.items, nullptr);
+    OwnedList<DAO> list;
+    ResultMsg r = DAOFinder().findByOneAttr(kItem, "_nothing", "  =  ", "1", list, nullptr);
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.code, 1);
-    EXPECT_TRUE(list.items.empty());
+    EXPECT_TRUE(list.empty());
     EXPECT_TRUE(log.hasError("T_FixtureItem_5DAOFinder::findByOneAttr()", r.msg));
 
     // The typed integer finder answers and logs the same.
     qemtest::LogCapture typedLog;
-    fixture::OwnedList<FixtureItemDAO> typed;
-    ResultMsg t = findRecordsByInt<FixtureItemDAO>("_nothing", 1, typed.items);
+    OwnedList<FixtureItemDAO> typed;
+    ResultMsg t = findRecordsByInt<FixtureItemDAO>("_nothing", 1, typed);
     EXPECT_EQ(t.code, r.code);
     EXPECT_EQ(t.msg, r.msg);
-    EXPECT_TRUE(typed.items.empty());
+    EXPECT_TRUE(typed.empty());
     EXPECT_TRUE(typedLog.hasError("T_FixtureItem_5DAOFinder::findByOneAttr()", r.msg));
 }
 
@@ -261,22 +262,22 @@ TEST_F(FinderTest, BadArgumentsRunNoQuery) {
     };
     for (const auto& c : cases) {
         qemtest::LogCapture log;
-        fixture::OwnedList<DAO> list;
-        ResultMsg r = c.second(list.items);
+        OwnedList<DAO> list;
+        ResultMsg r = c.second(list);
         EXPECT_EQ(r.code, 1) << c.first;
         EXPECT_NE(r.msg.find(kItem), std::string::npos) << c.first << ": " << r.msg;
-        EXPECT_TRUE(list.items.empty()) << c.first;
+        EXPECT_TRUE(list.empty()) << c.first;
         EXPECT_TRUE(log.lines.empty()) << c.first;
     }
 }
 
 TEST_F(FinderTest, UnknownClassNameIsAFailureNamingTheClass) {
     storeItems();
-    fixture::OwnedList<DAO> list;
-    ResultMsg r = DAOFinder().findAll("NoSuchDAO", list.items, nullptr);
+    OwnedList<DAO> list;
+    ResultMsg r = DAOFinder().findAll("NoSuchDAO", list, nullptr);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.msg.find("NoSuchDAO"), std::string::npos) << r.msg;
-    EXPECT_TRUE(list.items.empty());
+    EXPECT_TRUE(list.empty());
 
     DAO* out = new FixtureItemDAO();
     r = DAOFinder().findByID("NoSuchDAO", ids[0], out);
@@ -329,11 +330,11 @@ TEST_F(FinderTest, MissingPluginFailsEveryFinder) {
     };
     for (const auto& c : cases) {
         qemtest::LogCapture log;
-        fixture::OwnedList<DAO> list;
-        ResultMsg r = c.second(list.items);
+        OwnedList<DAO> list;
+        ResultMsg r = c.second(list);
         EXPECT_EQ(r.code, 1) << c.first;
         EXPECT_EQ(r.msg, expected) << c.first;
-        EXPECT_TRUE(list.items.empty()) << c.first;
+        EXPECT_TRUE(list.empty()) << c.first;
         EXPECT_TRUE(log.lines.empty()) << c.first;
     }
     DAO* proto = nullptr;

@@ -14,7 +14,6 @@ QEM_COLUMNS_IMPL(FixtureItemDAO, FixtureItemMapper, "T_FixtureItem_5",
                  col("CPanelID_5", &FixtureItemDAO::panelID).index(),
                  col("CPanelID_6", &FixtureItemDAO::panelIDAgain),
                  col("CId_7", &FixtureItemDAO::idText))
-QEM_STANDARD_FINDERS(FixtureItemDAO)
 
 QEM_SINGLE_ROW_COLUMNS(FixtureCounterDAO, FixtureCounterMapper, "T_FixtureCounter_3",
                        col("CValue_3", &FixtureCounterDAO::value),

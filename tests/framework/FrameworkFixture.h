@@ -8,6 +8,7 @@
 
 #include "ConfigModelBuilder.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "Record.h"
 #include "TestSupport.h"
 
@@ -84,18 +85,6 @@ namespace fixture {
 
 // Names of the record classes above.
 const std::set<std::string>& classNames();
-
-// Deletes the objects of a record list when it goes out of scope.
-template <class T>
-struct OwnedList {
-    std::list<T*> items;
-    OwnedList() = default;
-    OwnedList(const OwnedList&) = delete;
-    OwnedList& operator=(const OwnedList&) = delete;
-    ~OwnedList() {
-        for (T* o : items) delete o;
-    }
-};
 
 // Sets an environment variable for one scope.
 class ScopedEnv {

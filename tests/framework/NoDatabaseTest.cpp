@@ -46,10 +46,10 @@ std::vector<Operation> workOperations() {
         {"delAll", kNoWork, [](bool&) { return FixtureItemDAO().delAll(0); }},
         {"FindAll", kNoWork,
          [](bool& touched) {
-             fixture::OwnedList<FixtureItemDAO> list;
-             list.items.push_back(new FixtureItemDAO());
-             ResultMsg r = FixtureItemDAO::FindAll(list.items);
-             touched = list.items.size() != 1;
+             OwnedList<FixtureItemDAO> list;
+             list.push_back(new FixtureItemDAO());
+             ResultMsg r = FixtureItemDAO::FindAll(list);
+             touched = list.size() != 1;
              return r;
          }},
         {"FindByID", kNoWork,
@@ -78,24 +78,24 @@ std::vector<Operation> workOperations() {
          }},
         {"findByOneAttr", kNoWork,
          [](bool& touched) {
-             fixture::OwnedList<FixtureItemDAO> list;
-             ResultMsg r = findRecordsByInt<FixtureItemDAO>("_count", 1, list.items);
-             touched = !list.items.empty();
+             OwnedList<FixtureItemDAO> list;
+             ResultMsg r = findRecordsByInt<FixtureItemDAO>("_count", 1, list);
+             touched = !list.empty();
              return r;
          }},
         {"findByManyAndAttr", kNoWork,
          [](bool& touched) {
-             fixture::OwnedList<DAO> list;
+             OwnedList<DAO> list;
              ResultMsg r = DAOFinder().findByManyAndAttr("FixtureItemDAO", {"_count"}, {" = "}, {"1"},
-                                                          list.items, nullptr);
-             touched = !list.items.empty();
+                                                          list, nullptr);
+             touched = !list.empty();
              return r;
          }},
         {"findByManyOrAttr", kNoWork,
          [](bool& touched) {
-             fixture::OwnedList<DAO> list;
-             ResultMsg r = DAOFinder().findByManyOrAttr("FixtureItemDAO", {}, {}, {}, list.items, nullptr);
-             touched = !list.items.empty();
+             OwnedList<DAO> list;
+             ResultMsg r = DAOFinder().findByManyOrAttr("FixtureItemDAO", {}, {}, {}, list, nullptr);
+             touched = !list.empty();
              return r;
          }},
     };
@@ -126,9 +126,9 @@ TEST_F(NoDatabaseTest, BeforeAnyFacadeEveryOperationFails) {
     operations.push_back(saveOf<FixtureTermDAO>("config record save", kNoConfig, -1, 0));
     operations.push_back({"config record delAll", kNoConfig, [](bool&) { return FixtureTermDAO().delAll(0); }});
     operations.push_back({"config record FindAll", kNoConfig, [](bool& touched) {
-                              fixture::OwnedList<FixtureTermDAO> list;
-                              ResultMsg r = FixtureTermDAO::FindAll(list.items);
-                              touched = !list.items.empty();
+                              OwnedList<FixtureTermDAO> list;
+                              ResultMsg r = FixtureTermDAO::FindAll(list);
+                              touched = !list.empty();
                               return r;
                           }});
     operations.push_back(saveOf<FixtureOpenedDAO>("project-management record save", kNoProjectManage, -1, 0));
@@ -152,8 +152,8 @@ TEST_F(ClosedWorkDatabaseTest, WorkRecordsFailWhileTheOthersWork) {
     FixtureOpenedDAO opened;
     opened.path = "/p";
     ASSERT_EQ(opened.save(0).code, 0);
-    fixture::OwnedList<FixtureTermDAO> terms;
-    ASSERT_EQ(FixtureTermDAO::FindAll(terms.items).code, 0);
-    ASSERT_EQ(terms.items.size(), 1u);
-    EXPECT_EQ(terms.items.front()->cName, "钢");
+    OwnedList<FixtureTermDAO> terms;
+    ASSERT_EQ(FixtureTermDAO::FindAll(terms).code, 0);
+    ASSERT_EQ(terms.size(), 1u);
+    EXPECT_EQ(terms.front()->cName, "钢");
 }

@@ -145,13 +145,13 @@ TEST_F(RowViewTest, FindersBuildTheObjectsThatTheRowTextsGive) {
     }
     sqlite3_close_v2(db);
 
-    fixture::OwnedList<FixtureItemDAO> found;
-    ASSERT_EQ(FixtureItemDAO::FindAll(found.items).code, 0);
+    OwnedList<FixtureItemDAO> found;
+    ASSERT_EQ(FixtureItemDAO::FindAll(found).code, 0);
     std::list<ITableData> rows;
     ASSERT_EQ(HarboraNew::getCurrentWorkDBIDM()->getITableData("T_FixtureItem_5", {}, rows, nullptr).code, 0);
-    ASSERT_EQ(found.items.size(), std::size(inserts));
+    ASSERT_EQ(found.size(), std::size(inserts));
     ASSERT_EQ(rows.size(), std::size(inserts));
-    auto item = found.items.begin();
+    auto item = found.begin();
     for (const ITableData& row : rows) {
         std::unique_ptr<DAO> byText(FixtureItemMapper().toObject(row));
         expectSame(**item, dynamic_cast<FixtureItemDAO&>(*byText), "row " + getColumnValue(row, "id"));
@@ -163,7 +163,7 @@ TEST_F(RowViewTest, FindersBuildTheObjectsThatTheRowTextsGive) {
     ASSERT_EQ(FixtureItemDAO::FindByID(2, one).code, 0);
     ASSERT_NE(one, nullptr);
     std::unique_ptr<FixtureItemDAO> owned(one);
-    expectSame(*one, **std::next(found.items.begin()), "FindByID(2)");
+    expectSame(*one, **std::next(found.begin()), "FindByID(2)");
 }
 
 namespace {

@@ -87,9 +87,9 @@ protected:
         return std::unique_ptr<FixtureItemDAO>(found);
     }
     static size_t storedCount() {
-        fixture::OwnedList<FixtureItemDAO> all;
-        EXPECT_EQ(0, FixtureItemDAO::FindAll(all.items).code);
-        return all.items.size();
+        OwnedList<FixtureItemDAO> all;
+        EXPECT_EQ(0, FixtureItemDAO::FindAll(all).code);
+        return all.size();
     }
 };
 

@@ -23,10 +23,10 @@ FixtureItemDAO item(const std::string& label, int count = 0) {
 
 // Every stored FixtureItemDAO, in id order.
 std::vector<FixtureItemDAO> storedItems() {
-    fixture::OwnedList<FixtureItemDAO> found;
-    EXPECT_EQ(FixtureItemDAO::FindAll(found.items).code, 0);
+    OwnedList<FixtureItemDAO> found;
+    EXPECT_EQ(FixtureItemDAO::FindAll(found).code, 0);
     std::vector<FixtureItemDAO> copies;
-    for (FixtureItemDAO* o : found.items) copies.push_back(*o);
+    for (FixtureItemDAO* o : found) copies.push_back(*o);
     return copies;
 }
 
@@ -248,10 +248,10 @@ TEST_F(SaveTest, SingleRowRecordKeepsOneRowAndAlwaysCommits) {
     EXPECT_FALSE(workHasPendingWrites());
     EXPECT_EQ(storedItems().size(), 1u);
 
-    fixture::OwnedList<DAO> rows;
-    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
-    ASSERT_EQ(rows.items.size(), 1u);
-    auto* stored = dynamic_cast<FixtureCounterDAO*>(rows.items.front());
+    OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows, nullptr).code, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    auto* stored = dynamic_cast<FixtureCounterDAO*>(rows.front());
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->value, 2);
     EXPECT_EQ(stored->note, "second");
@@ -309,10 +309,10 @@ TEST_F(SaveTest, SingleRowSaveWritesNothingWhenItsReadFails) {
     EXPECT_EQ(fresh.ID, -1);
     EXPECT_FALSE(workHasPendingWrites());
 
-    fixture::OwnedList<DAO> rows;
-    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows.items, nullptr).code, 0);
-    ASSERT_EQ(rows.items.size(), 1u);
-    EXPECT_EQ(dynamic_cast<FixtureCounterDAO&>(*rows.items.front()).value, 1);
+    OwnedList<DAO> rows;
+    ASSERT_EQ(DAOFinder().findAll("FixtureCounterDAO", rows, nullptr).code, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(dynamic_cast<FixtureCounterDAO&>(*rows.front()).value, 1);
 }
 
 TEST_F(SaveTest, FailedUpdateIsReportedAsItself) {

@@ -7,6 +7,7 @@
 #include "FolderToDelDAO.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "LogManager.h"
 #include "ProjectDAO.h"
 #include "ProjectOpenedDAO.h"
@@ -27,17 +28,9 @@ using qemtest::FacadeTest;
 
 namespace {
 
-template <class T>
-struct Owned {
-    std::list<T*> items;
-    ~Owned() {
-        for (T* t : items) delete t;
-    }
-};
-
-std::list<ProjectOpenedDAO*> openedRecords(Owned<ProjectOpenedDAO>& keep) {
-    ProjectOpenedDAO::FindAll(keep.items);
-    return keep.items;
+std::list<ProjectOpenedDAO*> openedRecords(OwnedList<ProjectOpenedDAO>& keep) {
+    ProjectOpenedDAO::FindAll(keep);
+    return keep;
 }
 
 int countRows(const std::string& file, const std::string& table) {
@@ -111,7 +104,7 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     EXPECT_EQ(p.dB_MVersion, std::to_string(newest));
 
     {
-        Owned<ProjectOpenedDAO> keep;
+        OwnedList<ProjectOpenedDAO> keep;
         auto opened = openedRecords(keep);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.front()->folderPath, p.folderPath);
@@ -128,7 +121,7 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     // The fixed flag goes into the opened-project record only.
     ASSERT_EQ(p.updateFixedFlag(0).code, 0);
     {
-        Owned<ProjectOpenedDAO> keep;
+        OwnedList<ProjectOpenedDAO> keep;
         auto opened = openedRecords(keep);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.front()->fixed, 0);
@@ -158,7 +151,7 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     EXPECT_EQ(model, p.dB_MVersion);
     EXPECT_EQ(release, HarboraNew::getReleaseVersion());
 
-    Owned<ProjectOpenedDAO> keep;
+    OwnedList<ProjectOpenedDAO> keep;
     auto opened = openedRecords(keep);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front()->openTime, again.openTime);
@@ -432,7 +425,7 @@ TEST_F(ProjectTest, OpenOfMissingFileForgetsTheFolderOnlyWhenTheFolderIsThere) {
     ob.projectFileName = "hull.VRLP";
     EXPECT_EQ(ob.open().code, 1);
 
-    Owned<ProjectOpenedDAO> keep;
+    OwnedList<ProjectOpenedDAO> keep;
     auto opened = openedRecords(keep);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front()->folderPath, top + "B/");
@@ -446,16 +439,16 @@ TEST_F(ProjectTest, FolderPathMatchIsExact) {
         ASSERT_EQ(o.save(0).code, 0) << path;
     }
     for (const auto& path : paths) {
-        Owned<ProjectOpenedDAO> keep;
-        EXPECT_EQ(ProjectOpenedDAO::FindByPath(path, keep.items), 0);
-        ASSERT_EQ(keep.items.size(), 1u) << path;
-        EXPECT_EQ(keep.items.front()->folderPath, path);
+        OwnedList<ProjectOpenedDAO> keep;
+        EXPECT_EQ(ProjectOpenedDAO::FindByPath(path, keep), 0);
+        ASSERT_EQ(keep.size(), 1u) << path;
+        EXPECT_EQ(keep.front()->folderPath, path);
     }
     // Deleting by path removes only that folder's record.
     ProjectOpenedDAO byPath;
     byPath.folderPath = "/p/a_b";
     EXPECT_EQ(byPath.delself(0).code, 0);
-    Owned<ProjectOpenedDAO> keep;
+    OwnedList<ProjectOpenedDAO> keep;
     EXPECT_EQ(openedRecords(keep).size(), paths.size() - 1);
 }
 
@@ -479,7 +472,7 @@ TEST_F(ProjectTest, OpenedRecordSaveKeepsOneRowPerFolder) {
     ASSERT_EQ(second.save(1).code, 0);  // always commits
     EXPECT_EQ(second.ID, first.ID);
     EXPECT_EQ(countRows("./HBRProjectManage.hbr", "T_ProjectOpened_1"), 1);  // committed
-    Owned<ProjectOpenedDAO> keep;
+    OwnedList<ProjectOpenedDAO> keep;
     auto all = openedRecords(keep);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all.front()->name, "renamed");
@@ -498,11 +491,11 @@ TEST_F(ProjectTest, SoftwareOperatorsAndFoldersToDelete) {
     EXPECT_EQ(op.name, "new operator");
     op.name = "王五";
     ASSERT_EQ(op.save(0).code, 0);
-    Owned<SoftwareOperatorDAO> ops;
-    ops.items.push_back(new SoftwareOperatorDAO());
-    EXPECT_EQ(SoftwareOperatorDAO::FindAll(ops.items), 0);
-    ASSERT_EQ(ops.items.size(), 2u);
-    EXPECT_EQ(ops.items.back()->name, "王五");
+    OwnedList<SoftwareOperatorDAO> ops;
+    ops.push_back(new SoftwareOperatorDAO());
+    EXPECT_EQ(SoftwareOperatorDAO::FindAll(ops), 0);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops.back()->name, "王五");
 
     fs::create_directories(dir.file("gone/sub"));
     FolderToDelDAO f;
@@ -770,15 +763,15 @@ TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {
     ASSERT_EQ(HarboraNew::CheckWorkDBVersionType(taskFile, type).code, 0);
     ASSERT_EQ(type, 3);  // the file is below the newest version
 
-    Owned<TaskDAO> tasks;
-    ASSERT_EQ(p.getTaskList(tasks.items).code, 0);
+    OwnedList<TaskDAO> tasks;
+    ASSERT_EQ(p.getTaskList(tasks).code, 0);
     EXPECT_EQ(facadetest::identityOf(taskFile).version, 1);
     EXPECT_EQ(facadetest::identityOf(p.folderPath + "tasks/t2/empty.vrlt").version, 1);
-    ASSERT_EQ(tasks.items.size(), 1u);
-    EXPECT_EQ(tasks.items.front()->name, "Midship");
-    EXPECT_EQ(tasks.items.front()->taskFileName, "mid.vrlt");
-    EXPECT_EQ(tasks.items.front()->folderPath, p.folderPath + "tasks/t1/");
-    EXPECT_EQ(tasks.items.front()->ID, -1);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks.front()->name, "Midship");
+    EXPECT_EQ(tasks.front()->taskFileName, "mid.vrlt");
+    EXPECT_EQ(tasks.front()->folderPath, p.folderPath + "tasks/t1/");
+    EXPECT_EQ(tasks.front()->ID, -1);
     EXPECT_EQ(HarboraNew::getCurrentWorkDB(), projectFile);
 }
 
@@ -791,10 +784,10 @@ TEST_F(ProjectTest, FindAllProjectOpenedReportsFileState) {
     fs::remove(top + "NoFile/hull.VRLP");
     fs::remove_all(top + "NoFolder");
 
-    Owned<ProjectDAO> found;
-    ASSERT_EQ(ProjectDAO::FindAllProjectOpened(found.items).code, 0);
+    OwnedList<ProjectDAO> found;
+    ASSERT_EQ(ProjectDAO::FindAllProjectOpened(found).code, 0);
     std::map<std::string, int> state;
-    for (ProjectDAO* p : found.items) state[p->name] = p->fileState;
+    for (ProjectDAO* p : found) state[p->name] = p->fileState;
     EXPECT_EQ(state, (std::map<std::string, int>{{"Here", 1}, {"NoFile", 0}, {"NoFolder", -1}}));
 }
 
@@ -817,10 +810,10 @@ TEST_F(ProjectTest, TaskCreateAndOpen) {
     ASSERT_EQ(r.code, 0) << r.msg;
     EXPECT_EQ(o.ID, t.ID);
     EXPECT_EQ(countRows(dir.file("tasks/fore.vrlt"), "T_TaskInfo_1"), 1);
-    Owned<TaskDAO> rows;
-    ASSERT_EQ(findAllRecords<TaskDAO>(rows.items).code, 0);
-    ASSERT_EQ(rows.items.size(), 1u);
-    EXPECT_EQ(rows.items.front()->name, "Fore renamed");
+    OwnedList<TaskDAO> rows;
+    ASSERT_EQ(findAllRecords<TaskDAO>(rows).code, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->name, "Fore renamed");
 }
 
 }  // namespace

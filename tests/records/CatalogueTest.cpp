@@ -160,11 +160,11 @@ TEST_P(CatalogueTest, EveryColumnRoundTripsThroughAProjectFile) {
     EXPECT_EQ(record->ID, found->ID);
     EXPECT_EQ(values, qemtest::columnsOf(*found));
 
-    qemtest::OwnedList<DAO> all;
-    ResultMsg listed = DAOFinder().findAll(e.className, all.items, nullptr);
+    OwnedList<DAO> all;
+    ResultMsg listed = DAOFinder().findAll(e.className, all, nullptr);
     ASSERT_EQ(0, listed.code) << listed.msg;
     DAO* mine = nullptr;
-    for (DAO* o : all.items)
+    for (DAO* o : all)
         if (o->ID == record->ID) mine = o;
     ASSERT_NE(nullptr, mine);
     EXPECT_EQ(values, qemtest::columnsOf(*mine));

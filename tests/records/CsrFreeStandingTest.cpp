@@ -18,7 +18,6 @@
 
 namespace {
 
-using qemtest::OwnedList;
 
 class CsrFreeStandingTest : public qemtest::WorkDBTest {
 public:
@@ -59,13 +58,13 @@ TEST_F(CsrFreeStandingTest, SloshingFindersSelectByTheirOwnColumnOnly) {
         }
 
         OwnedList<Sloshing> found;
-        found.items.push_back(new Sloshing());  // held before the find: stays in front
-        ASSERT_EQ(0, f.find(7, found.items).code);
-        ASSERT_EQ(3u, found.items.size());
-        EXPECT_EQ(-1, found.items.front()->ID);
+        found.push_back(new Sloshing());  // held before the find: stays in front
+        ASSERT_EQ(0, f.find(7, found).code);
+        ASSERT_EQ(3u, found.size());
+        EXPECT_EQ(-1, found.front()->ID);
 
         std::vector<int> ids;
-        for (auto it = std::next(found.items.begin()); it != found.items.end(); ++it) {
+        for (auto it = std::next(found.begin()); it != found.end(); ++it) {
             ids.push_back((*it)->ID);
             EXPECT_EQ(7, (*it)->*f.own);
             EXPECT_EQ(70 + (*it)->*f.other, (*it)->frame);
@@ -73,8 +72,8 @@ TEST_F(CsrFreeStandingTest, SloshingFindersSelectByTheirOwnColumnOnly) {
         EXPECT_EQ(wanted, ids);  // in the order the rows were stored
 
         // A value that no row carries appends nothing.
-        EXPECT_EQ(0, f.find(99, found.items).code);
-        EXPECT_EQ(3u, found.items.size());
+        EXPECT_EQ(0, f.find(99, found).code);
+        EXPECT_EQ(3u, found.size());
     }
 }
 
@@ -91,10 +90,10 @@ void expectTwoSavesGiveTwoRows(CsrFreeStandingTest& test) {
     EXPECT_EQ(2, test.committedRows(T::schema().tableName));
 
     OwnedList<T> all;
-    ASSERT_EQ(0, T::FindAll(all.items).code);
-    ASSERT_EQ(2u, all.items.size());
-    EXPECT_EQ(first.ID, all.items.front()->ID);
-    EXPECT_EQ(second.ID, all.items.back()->ID);
+    ASSERT_EQ(0, T::FindAll(all).code);
+    ASSERT_EQ(2u, all.size());
+    EXPECT_EQ(first.ID, all.front()->ID);
+    EXPECT_EQ(second.ID, all.back()->ID);
 }
 
 using Run = void (*)(CsrFreeStandingTest&);

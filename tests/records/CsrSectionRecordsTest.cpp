@@ -26,13 +26,13 @@ using qemtest::LogCapture;
 // The ids a finder appended after one object that the list already held.
 template <class T, class Find>
 std::vector<int> idsFound(Find find) {
-    qemtest::OwnedList<T> out;
-    out.items.push_back(new T());
-    ResultMsg r = find(out.items);
+    OwnedList<T> out;
+    out.push_back(new T());
+    ResultMsg r = find(out);
     EXPECT_EQ(0, r.code) << r.msg;
     std::vector<int> ids;
     bool first = true;
-    for (T* o : out.items) {
+    for (T* o : out) {
         if (first) {
             EXPECT_EQ(-1, o->ID) << "the object held before stays in front";
         } else {
@@ -45,10 +45,10 @@ std::vector<int> idsFound(Find find) {
 
 // Every id of the class as the work session sees it.
 std::set<int> allIds(const std::string& className) {
-    qemtest::OwnedList<DAO> all;
-    EXPECT_EQ(0, DAOFinder().findAll(className, all.items, nullptr).code);
+    OwnedList<DAO> all;
+    EXPECT_EQ(0, DAOFinder().findAll(className, all, nullptr).code);
     std::set<int> ids;
-    for (DAO* o : all.items) ids.insert(o->ID);
+    for (DAO* o : all) ids.insert(o->ID);
     return ids;
 }
 

@@ -54,9 +54,9 @@ TEST_F(DictionaryDeletesTest, WithNoCommitTheDeleteWaitsForTheNextCommit) {
     ResultMsg r = self.delAllByType(3, 1);
     EXPECT_EQ(0, r.code) << r.msg;
     EXPECT_EQ(2, ofType(3));
-    qemtest::OwnedList<S_P_EndConnectDataDAO> pending;
-    ASSERT_EQ(0, S_P_EndConnectDataDAO::FindByType(3, pending.items).code);
-    EXPECT_TRUE(pending.items.empty());
+    OwnedList<S_P_EndConnectDataDAO> pending;
+    ASSERT_EQ(0, S_P_EndConnectDataDAO::FindByType(3, pending).code);
+    EXPECT_TRUE(pending.empty());
 
     ASSERT_EQ(0, HarboraNew::updateCommit().code);
     EXPECT_EQ(0, ofType(3));

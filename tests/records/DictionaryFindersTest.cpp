@@ -22,7 +22,6 @@
 namespace {
 
 using qemtest::FinderResult;
-using qemtest::OwnedList;
 
 struct TextFinderCase {
     const char* className;
@@ -38,7 +37,7 @@ void PrintTo(const TextFinderCase& c, std::ostream* os) { *os << c.className << 
     TextFinderCase {                                                                       \
         #Class, #Finder, Column, {__VA_ARGS__}, [](const std::string& pattern) {           \
             OwnedList<Class> out;                                                          \
-            return qemtest::finderResult(#Class, Class::Finder(pattern, out.items), out.items); \
+            return qemtest::finderResult(#Class, Class::Finder(pattern, out), out); \
         }                                                                                  \
     }
 
@@ -141,13 +140,13 @@ TEST_F(DictionaryFindersTest, FoundProfilesGoBehindWhatTheListHeld) {
     ASSERT_EQ(0, profile.save(0).code);
 
     OwnedList<S_P_ProfileDataDAO> out;
-    out.items.push_back(new S_P_ProfileDataDAO());
-    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("角钢", out.items).code);
-    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("扁钢", out.items).code);
-    ASSERT_EQ(2u, out.items.size());
-    EXPECT_EQ(-1, out.items.front()->ID);
-    EXPECT_EQ(profile.ID, out.items.back()->ID);
-    EXPECT_EQ("L100x10", out.items.back()->name);
+    out.push_back(new S_P_ProfileDataDAO());
+    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("角钢", out).code);
+    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("扁钢", out).code);
+    ASSERT_EQ(2u, out.size());
+    EXPECT_EQ(-1, out.front()->ID);
+    EXPECT_EQ(profile.ID, out.back()->ID);
+    EXPECT_EQ("L100x10", out.back()->name);
 }
 
 // The text-pattern finder on the text column "CType_16" and the integer
@@ -162,12 +161,12 @@ TEST_F(DictionaryFindersTest, TheTwoTypeFindersReadTheirOwnTables) {
 
     OwnedList<S_P_EndConnectDataDAO> ends;
     OwnedList<S_P_ProfileDataDAO> profiles;
-    ASSERT_EQ(0, S_P_EndConnectDataDAO::FindByType(5, ends.items).code);
-    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("5", profiles.items).code);
-    ASSERT_EQ(1u, ends.items.size());
-    ASSERT_EQ(1u, profiles.items.size());
-    EXPECT_EQ(end.ID, ends.items.front()->ID);
-    EXPECT_EQ(profile.ID, profiles.items.front()->ID);
+    ASSERT_EQ(0, S_P_EndConnectDataDAO::FindByType(5, ends).code);
+    ASSERT_EQ(0, S_P_ProfileDataDAO::FindByType("5", profiles).code);
+    ASSERT_EQ(1u, ends.size());
+    ASSERT_EQ(1u, profiles.size());
+    EXPECT_EQ(end.ID, ends.front()->ID);
+    EXPECT_EQ(profile.ID, profiles.front()->ID);
 }
 
 // Dictionary entries are stored and read in the config database: with no
@@ -183,11 +182,11 @@ TEST_F(DictionaryFindersTest, DictionariesAreReadFromTheConfigDatabase) {
     ASSERT_EQ(0, HarboraNew::setCurrentWorkDB("", 1).code);
 
     OwnedList<T_ShipTypeDAO> types;
-    types.items.push_back(new T_ShipTypeDAO());
-    ASSERT_EQ(0, T_ShipTypeDAO::FindAll(types.items).code);
-    ASSERT_EQ(2u, types.items.size());
-    EXPECT_EQ("散货船", types.items.back()->cName);
-    EXPECT_EQ("new DAO", types.items.back()->name);
+    types.push_back(new T_ShipTypeDAO());
+    ASSERT_EQ(0, T_ShipTypeDAO::FindAll(types).code);
+    ASSERT_EQ(2u, types.size());
+    EXPECT_EQ("散货船", types.back()->cName);
+    EXPECT_EQ("new DAO", types.back()->name);
 
     T_Tyk_Tank_TestTypeDAO* found = nullptr;
     ASSERT_EQ(0, T_Tyk_Tank_TestTypeDAO::FindByID(test.ID, found).code);

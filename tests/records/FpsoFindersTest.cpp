@@ -26,7 +26,6 @@
 
 namespace {
 
-using qemtest::OwnedList;
 
 const qemtest::IntFinderCase kFinders[] = {
     QEMTEST_INT_FINDER(Tyk_Tank_BcInfoDAO, FindByTankID, "CTankID_12"),
@@ -62,17 +61,17 @@ TEST_F(FpsoRecordsTest, ACheckRecordSavedUntouchedBelongsToSectionOne) {
     ASSERT_EQ(0, load.save(0).code);
 
     OwnedList<Fpso_Psm_Yield_PlateDAO> one, zero;
-    ASSERT_EQ(0, Fpso_Psm_Yield_PlateDAO::FindBySectionID(1, one.items).code);
-    ASSERT_EQ(0, Fpso_Psm_Yield_PlateDAO::FindBySectionID(0, zero.items).code);
-    ASSERT_EQ(1u, one.items.size());
-    EXPECT_EQ(plate.ID, one.items.front()->ID);
-    EXPECT_EQ("", one.items.front()->name);
-    EXPECT_TRUE(zero.items.empty());
+    ASSERT_EQ(0, Fpso_Psm_Yield_PlateDAO::FindBySectionID(1, one).code);
+    ASSERT_EQ(0, Fpso_Psm_Yield_PlateDAO::FindBySectionID(0, zero).code);
+    ASSERT_EQ(1u, one.size());
+    EXPECT_EQ(plate.ID, one.front()->ID);
+    EXPECT_EQ("", one.front()->name);
+    EXPECT_TRUE(zero.empty());
 
     OwnedList<Fpso_Impact_LoadDAO> loads;
-    ASSERT_EQ(0, Fpso_Impact_LoadDAO::FindBySectionID(0, loads.items).code);
-    ASSERT_EQ(1u, loads.items.size());
-    EXPECT_EQ("new DAO", loads.items.front()->name);
+    ASSERT_EQ(0, Fpso_Impact_LoadDAO::FindBySectionID(0, loads).code);
+    ASSERT_EQ(1u, loads.size());
+    EXPECT_EQ("new DAO", loads.front()->name);
 }
 
 // Two finders into one list: what each finds goes behind what the list held,
@@ -86,13 +85,13 @@ TEST_F(FpsoRecordsTest, DeckLoadFindersAppendIntoOneList) {
     ASSERT_EQ(0, part.save(0).code);
 
     OwnedList<Tyk_DeckLoad_Section_Distributed_LoadDAO> out;
-    out.items.push_back(new Tyk_DeckLoad_Section_Distributed_LoadDAO());
-    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindByLoad_ID(4, out.items).code);
-    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindBySecion_ID(9, out.items).code);
-    ASSERT_EQ(3u, out.items.size());
-    EXPECT_EQ(-1, out.items.front()->ID);
-    EXPECT_NE(*std::next(out.items.begin()), out.items.back());
-    for (auto it = std::next(out.items.begin()); it != out.items.end(); ++it) {
+    out.push_back(new Tyk_DeckLoad_Section_Distributed_LoadDAO());
+    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindByLoad_ID(4, out).code);
+    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindBySecion_ID(9, out).code);
+    ASSERT_EQ(3u, out.size());
+    EXPECT_EQ(-1, out.front()->ID);
+    EXPECT_NE(*std::next(out.begin()), out.back());
+    for (auto it = std::next(out.begin()); it != out.end(); ++it) {
         EXPECT_EQ(part.ID, (*it)->ID);
         EXPECT_EQ("甲板载荷", (*it)->name);
         EXPECT_EQ(2, (*it)->panel_ID);
@@ -119,12 +118,12 @@ TEST_F(FpsoRecordsTest, DeletingATankOrALoadLeavesTheRowsThatNameIt) {
     EXPECT_EQ(0, committedCount("T_Tyk_TankInfo_12"));
 
     OwnedList<Tyk_Tank_SloshingDAO> slosh;
-    ASSERT_EQ(0, Tyk_Tank_SloshingDAO::FindByTankID(sloshing.tankID, slosh.items).code);
-    ASSERT_EQ(1u, slosh.items.size());
-    EXPECT_EQ("3,5", slosh.items.front()->tsecID);
+    ASSERT_EQ(0, Tyk_Tank_SloshingDAO::FindByTankID(sloshing.tankID, slosh).code);
+    ASSERT_EQ(1u, slosh.size());
+    EXPECT_EQ("3,5", slosh.front()->tsecID);
     OwnedList<Tyk_DeckLoad_Section_Distributed_LoadDAO> parts;
-    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindByLoad_ID(part.load_ID, parts.items).code);
-    EXPECT_EQ(1u, parts.items.size());
+    ASSERT_EQ(0, Tyk_DeckLoad_Section_Distributed_LoadDAO::FindByLoad_ID(part.load_ID, parts).code);
+    EXPECT_EQ(1u, parts.size());
 }
 
 }  // namespace

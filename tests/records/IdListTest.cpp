@@ -13,7 +13,6 @@
 
 namespace {
 
-using qemtest::OwnedList;
 
 struct TextCase {
     std::list<int> ids;

@@ -34,10 +34,10 @@ struct FinderCase {
 // (0 for an object that is no stored row of the class).
 template <class T, class Find>
 ResultMsg labelsFound(const Labels& labels, std::vector<int>& got, Find find) {
-    qemtest::OwnedList<T> out;
-    ResultMsg res = find(out.items);
+    OwnedList<T> out;
+    ResultMsg res = find(out);
     const auto ids = labels.find(T::schema().info.className);
-    for (T* o : out.items) {
+    for (T* o : out) {
         const bool known = ids != labels.end() && ids->second.count(o->ID) == 1;
         got.push_back(known ? ids->second.at(o->ID) : 0);
     }
@@ -168,11 +168,11 @@ TEST_F(Section2dGeometryTest, AnOrderedFinderAppendsBehindWhatTheListHeld) {
     ASSERT_EQ(0, late.save(0).code);
     ASSERT_EQ(0, early.save(0).code);
 
-    qemtest::OwnedList<D2_PolygonBoundaryDAO> out;
-    out.items.push_back(new D2_PolygonBoundaryDAO());
-    ASSERT_EQ(0, D2_PolygonBoundaryDAO::FindByParentGeomID(4, out.items).code);
-    ASSERT_EQ(3u, out.items.size());
-    auto it = out.items.begin();
+    OwnedList<D2_PolygonBoundaryDAO> out;
+    out.push_back(new D2_PolygonBoundaryDAO());
+    ASSERT_EQ(0, D2_PolygonBoundaryDAO::FindByParentGeomID(4, out).code);
+    ASSERT_EQ(3u, out.size());
+    auto it = out.begin();
     EXPECT_EQ(-1, (*it++)->ID);
     EXPECT_EQ(early.ID, (*it++)->ID);
     EXPECT_EQ(late.ID, (*it)->ID);

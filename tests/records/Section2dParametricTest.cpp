@@ -226,28 +226,28 @@ TableCase finderCase(const char* label, const char* column, ResultMsg (*find)(in
             ids.push_back(o.ID);
         }
 
-        qemtest::OwnedList<T> out;
+        OwnedList<T> out;
         T* kept = new T();
-        out.items.push_back(kept);
-        ResultMsg r = find(41, out.items);
+        out.push_back(kept);
+        ResultMsg r = find(41, out);
         ASSERT_EQ(0, r.code) << r.msg;
-        ASSERT_EQ(3u, out.items.size());
-        EXPECT_EQ(kept, out.items.front());
+        ASSERT_EQ(3u, out.size());
+        EXPECT_EQ(kept, out.front());
         std::set<int> found;
-        for (auto it = std::next(out.items.begin()); it != out.items.end(); ++it) {
+        for (auto it = std::next(out.begin()); it != out.end(); ++it) {
             found.insert((*it)->ID);
             EXPECT_EQ("41", qemtest::columnOf(**it, column));
         }
         EXPECT_EQ((std::set<int>{ids[0], ids[1]}), found);
 
-        r = find(999, out.items);
+        r = find(999, out);
         EXPECT_EQ(0, r.code) << r.msg;
-        EXPECT_EQ(3u, out.items.size());
+        EXPECT_EQ(3u, out.size());
 
-        r = find(42, out.items);
+        r = find(42, out);
         EXPECT_EQ(0, r.code) << r.msg;
-        ASSERT_EQ(4u, out.items.size());
-        EXPECT_EQ(ids[2], out.items.back()->ID);
+        ASSERT_EQ(4u, out.size());
+        EXPECT_EQ(ids[2], out.back()->ID);
     }};
 }
 
@@ -295,10 +295,10 @@ TEST_F(ParametricTest, SlotsComeInStoredOrderNotByIndex) {
         s.index = index;
         ASSERT_EQ(0, s.save(0).code);
     }
-    qemtest::OwnedList<D2_CorrugatedSlotDAO> out;
-    ASSERT_EQ(0, D2_CorrugatedSlotDAO::FindByParaID(5, out.items).code);
+    OwnedList<D2_CorrugatedSlotDAO> out;
+    ASSERT_EQ(0, D2_CorrugatedSlotDAO::FindByParaID(5, out).code);
     std::vector<int> order;
-    for (auto* s : out.items) order.push_back(s->index);
+    for (auto* s : out) order.push_back(s->index);
     EXPECT_EQ((std::vector<int>{3, 1, 2}), order);
 }
 
@@ -316,9 +316,9 @@ TEST_F(ParametricTest, DeletesDoNotCascadeOverTheParaID) {
     const int headerID = header.ID;
 
     ASSERT_EQ(0, header.delself(0).code);
-    qemtest::OwnedList<D2_CorrugatedTransverseDAO> transverses;
-    ASSERT_EQ(0, D2_CorrugatedTransverseDAO::FindByParaID(12, transverses.items).code);
-    EXPECT_EQ(1u, transverses.items.size());
+    OwnedList<D2_CorrugatedTransverseDAO> transverses;
+    ASSERT_EQ(0, D2_CorrugatedTransverseDAO::FindByParaID(12, transverses).code);
+    EXPECT_EQ(1u, transverses.size());
 
     D2_Para_DataDAO again;
     again.paraID = 12;

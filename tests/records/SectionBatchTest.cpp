@@ -33,7 +33,7 @@ struct AdderCase {
     const char* column;  // the binding column
     bool ownerType;      // COwnerType_6 is forced to 0
     std::function<ResultMsg(D2_SectionDAO&, const Records&, int)> add;
-    std::function<ResultMsg(D2_SectionDAO&, qemtest::OwnedList<DAO>&)> list;
+    std::function<ResultMsg(D2_SectionDAO&, OwnedList<DAO>&)> list;
 };
 
 #define ADDER(Class, Table, Column, OwnerType)                                 \
@@ -44,10 +44,10 @@ struct AdderCase {
                 for (DAO* r : records) typed.push_back(static_cast<Class*>(r)); \
                 return section.add##Class(typed, noCommit);                    \
             },                                                                 \
-            [](D2_SectionDAO& section, qemtest::OwnedList<DAO>& out) {         \
+            [](D2_SectionDAO& section, OwnedList<DAO>& out) {         \
                 std::list<Class*> typed;                                       \
                 ResultMsg r = section.get##Class##List(typed);                 \
-                out.items.insert(out.items.end(), typed.begin(), typed.end()); \
+                out.insert(out.end(), typed.begin(), typed.end()); \
                 return r;                                                      \
             }                                                                  \
     }
@@ -121,11 +121,11 @@ protected:
         }
     }
     std::set<int> listedIds() {
-        qemtest::OwnedList<DAO> out;
+        OwnedList<DAO> out;
         ResultMsg r = GetParam().list(section, out);
         EXPECT_EQ(0, r.code) << r.msg;
         std::set<int> ids;
-        for (DAO* o : out.items) {
+        for (DAO* o : out) {
             EXPECT_EQ(GetParam().className, o->GetDAOClassName());
             ids.insert(o->ID);
         }
@@ -304,10 +304,10 @@ TEST_P(SectionBatchTest, TheListOperationFindsByTheBindingColumn) {
     // The id of an unstored section is looked up unchanged.
     const int unbound = qemtest::saveRecord(c.className, {{c.column, "-1"}});
     D2_SectionDAO unstored;
-    qemtest::OwnedList<DAO> out;
+    OwnedList<DAO> out;
     EXPECT_EQ(0, c.list(unstored, out).code);
-    ASSERT_EQ(1u, out.items.size());
-    EXPECT_EQ(unbound, out.items.front()->ID);
+    ASSERT_EQ(1u, out.size());
+    EXPECT_EQ(unbound, out.front()->ID);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, SectionBatchTest, ::testing::ValuesIn(kAdders),

@@ -115,9 +115,9 @@ TEST_P(DeleteByParentTest, WithNoCommitTheDeleteWaitsForTheNextCommit) {
     ResultMsg r = c.run(*self, 3, 1);
     EXPECT_EQ(0, r.code) << r.msg;
     EXPECT_EQ(2, committedCount(c.table, where(c, 3)));
-    qemtest::OwnedList<DAO> seen;
-    ASSERT_EQ(0, DAOFinder().findAll(c.className, seen.items, nullptr).code);
-    EXPECT_EQ(1u, seen.items.size());
+    OwnedList<DAO> seen;
+    ASSERT_EQ(0, DAOFinder().findAll(c.className, seen, nullptr).code);
+    EXPECT_EQ(1u, seen.size());
 
     ASSERT_EQ(0, HarboraNew::updateCommit().code);
     EXPECT_EQ(0, committedCount(c.table, where(c, 3)));

@@ -41,23 +41,23 @@ TEST_F(SectionFinderListTest, FoundObjectsGoBehindWhatTheListHeld) {
     plate.name = "板";
     ASSERT_EQ(0, plate.save(0).code);
 
-    qemtest::OwnedList<D2_LongPlateDAO> out;
-    out.items.push_back(new D2_LongPlateDAO());
-    ASSERT_EQ(0, D2_LongPlateDAO::FindByPanelID(5, out.items).code);
-    ASSERT_EQ(2u, out.items.size());
-    EXPECT_EQ(-1, out.items.front()->ID);
-    EXPECT_EQ(plate.ID, out.items.back()->ID);
-    EXPECT_EQ("板", out.items.back()->name);
+    OwnedList<D2_LongPlateDAO> out;
+    out.push_back(new D2_LongPlateDAO());
+    ASSERT_EQ(0, D2_LongPlateDAO::FindByPanelID(5, out).code);
+    ASSERT_EQ(2u, out.size());
+    EXPECT_EQ(-1, out.front()->ID);
+    EXPECT_EQ(plate.ID, out.back()->ID);
+    EXPECT_EQ("板", out.back()->name);
 }
 
 TEST_F(SectionFinderListTest, ANewTransPanelIsFoundByItsDefaultType) {
     D2_TransPanelDAO panel;
     ASSERT_EQ(0, panel.save(0).code);
-    qemtest::OwnedList<D2_TransPanelDAO> two, zero;
-    EXPECT_EQ(0, D2_TransPanelDAO::FindByType(2, two.items).code);
-    EXPECT_EQ(0, D2_TransPanelDAO::FindByType(0, zero.items).code);
-    EXPECT_EQ(1u, two.items.size());
-    EXPECT_TRUE(zero.items.empty());
+    OwnedList<D2_TransPanelDAO> two, zero;
+    EXPECT_EQ(0, D2_TransPanelDAO::FindByType(2, two).code);
+    EXPECT_EQ(0, D2_TransPanelDAO::FindByType(0, zero).code);
+    EXPECT_EQ(1u, two.size());
+    EXPECT_TRUE(zero.empty());
 }
 
 TEST_F(SectionFinderListTest, AHoleSavedUnnamedStoresNewDAOThePlateTheEmptyText) {

@@ -51,7 +51,6 @@
 
 namespace {
 
-using qemtest::OwnedList;
 
 class ShipFindersTest : public qemtest::WorkDBTest {};
 
@@ -86,16 +85,16 @@ void expectAscendingByIndex() {
     const std::vector<int> ids = saveRows(className, "CIndex_55", {"10", "1", "-4", "2", "1"});
 
     OwnedList<T> found;
-    found.items.push_back(new T());  // held before the find: stays in front
-    ResultMsg r = T::FindAll(found.items);
+    found.push_back(new T());  // held before the find: stays in front
+    ResultMsg r = T::FindAll(found);
     ASSERT_EQ(0, r.code) << r.msg;
-    ASSERT_EQ(6u, found.items.size());
-    EXPECT_EQ(-1, found.items.front()->ID);
+    ASSERT_EQ(6u, found.size());
+    EXPECT_EQ(-1, found.front()->ID);
     std::vector<int> indexes;
-    for (auto it = std::next(found.items.begin()); it != found.items.end(); ++it) indexes.push_back((*it)->index);
+    for (auto it = std::next(found.begin()); it != found.end(); ++it) indexes.push_back((*it)->index);
     EXPECT_EQ((std::vector<int>{-4, 1, 1, 2, 10}), indexes);
     // Equal indexes come in the order they were stored.
-    EXPECT_EQ((std::vector<int>{ids[2], ids[1], ids[4], ids[3], ids[0]}), idsOf(found.items, 1));
+    EXPECT_EQ((std::vector<int>{ids[2], ids[1], ids[4], ids[3], ids[0]}), idsOf(found, 1));
 }
 
 using Check = void (*)();
@@ -134,12 +133,12 @@ TEST_F(ShipFindersTest, WebFramesAreFoundByBothTypeCodesTogether) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.area) + "/" + std::to_string(c.location));
         OwnedList<WebFrameTableDAO> found;
-        found.items.push_back(new WebFrameTableDAO());
-        ResultMsg r = WebFrameTableDAO::FindByType(c.area, c.location, found.items);
+        found.push_back(new WebFrameTableDAO());
+        ResultMsg r = WebFrameTableDAO::FindByType(c.area, c.location, found);
         ASSERT_EQ(0, r.code) << r.msg;
-        EXPECT_EQ(-1, found.items.front()->ID);
-        EXPECT_EQ(c.expected, idsOf(found.items, 1));
-        for (auto it = std::next(found.items.begin()); it != found.items.end(); ++it) {
+        EXPECT_EQ(-1, found.front()->ID);
+        EXPECT_EQ(c.expected, idsOf(found, 1));
+        for (auto it = std::next(found.begin()); it != found.end(); ++it) {
             EXPECT_EQ(c.area, (*it)->areaType);
             EXPECT_EQ(c.location, (*it)->locationType);
         }
@@ -165,10 +164,10 @@ TEST_F(ShipFindersTest, LoadRowsAreFoundByTypeWhateverTheirScenario) {
     for (const auto& [type, expected] : cases) {
         SCOPED_TRACE(type);
         OwnedList<HullGirderLoadListTableDAO> found;
-        found.items.push_back(new HullGirderLoadListTableDAO());
-        ResultMsg r = HullGirderLoadListTableDAO::FindByType(type, found.items);
+        found.push_back(new HullGirderLoadListTableDAO());
+        ResultMsg r = HullGirderLoadListTableDAO::FindByType(type, found);
         ASSERT_EQ(0, r.code) << r.msg;
-        EXPECT_EQ(expected, idsOf(found.items, 1));
+        EXPECT_EQ(expected, idsOf(found, 1));
     }
 }
 
@@ -182,11 +181,11 @@ std::vector<int> savedAndListed() {
     const std::string className = T::schema().info.className;
     std::vector<int> ids = {qemtest::saveRecord(className, {}), qemtest::saveRecord(className, {})};
     OwnedList<T> all;
-    all.items.push_back(new T());
-    ResultMsg r = T::FindAll(all.items);
+    all.push_back(new T());
+    ResultMsg r = T::FindAll(all);
     EXPECT_EQ(0, r.code) << r.msg;
-    EXPECT_EQ(ids, idsOf(all.items, 1));
-    EXPECT_EQ(T().name, all.items.back()->name);
+    EXPECT_EQ(ids, idsOf(all, 1));
+    EXPECT_EQ(T().name, all.back()->name);
     return ids;
 }
 
@@ -264,14 +263,14 @@ TEST_F(ShipFindersTest, DraughtsWithOneNameAreSeparateRows) {
     const int second = qemtest::saveRecord("DraughtTableListDAO", {{"CDraughtName_61", "Tsc"}, {"CDraughtValue_61", "9"}});
     EXPECT_NE(first, second);
     OwnedList<DraughtTableListDAO> all;
-    ASSERT_EQ(0, DraughtTableListDAO::FindAll(all.items).code);
-    ASSERT_EQ(2u, all.items.size());
-    for (DraughtTableListDAO* d : all.items) {
+    ASSERT_EQ(0, DraughtTableListDAO::FindAll(all).code);
+    ASSERT_EQ(2u, all.size());
+    for (DraughtTableListDAO* d : all) {
         EXPECT_EQ("Tsc", d->draughtName);
         EXPECT_EQ("new DAO", d->name);
     }
-    EXPECT_EQ(11.5, all.items.front()->draughtValue);
-    EXPECT_EQ(9.0, all.items.back()->draughtValue);
+    EXPECT_EQ(11.5, all.front()->draughtValue);
+    EXPECT_EQ(9.0, all.back()->draughtValue);
 }
 
 }  // namespace

@@ -75,17 +75,17 @@ TEST_F(ShipRetypedPairTest, ANonZeroOlderValueIsCarriedIntoTheNewerMember) {
     alterWorkFile(sql);
 
     // Rows of each table come back in the order they were put in.
-    std::map<std::string, qemtest::OwnedList<DAO>> found;
+    std::map<std::string, OwnedList<DAO>> found;
     std::map<std::string, std::list<DAO*>::iterator> next;
     for (const RetypedCase& c : kCases) {
         if (found.count(c.className)) continue;
-        ResultMsg r = DAOFinder().findAll(c.className, found[c.className].items, nullptr);
+        ResultMsg r = DAOFinder().findAll(c.className, found[c.className], nullptr);
         ASSERT_EQ(0, r.code) << r.msg;
-        next[c.className] = found[c.className].items.begin();
+        next[c.className] = found[c.className].begin();
     }
     for (const RetypedCase& c : kCases) {
         SCOPED_TRACE(std::string(c.className) + " " + c.storedOlder + "/" + c.storedNewer);
-        ASSERT_NE(found[c.className].items.end(), next[c.className]);
+        ASSERT_NE(found[c.className].end(), next[c.className]);
         DAO& record = **next[c.className]++;
         EXPECT_EQ(c.readOlder, qemtest::columnOf(record, c.older));
         EXPECT_EQ(c.readNewer, qemtest::columnOf(record, c.newer));

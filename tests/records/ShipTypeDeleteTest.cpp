@@ -59,10 +59,10 @@ TEST(AttributeConditions, AreEqualitiesJoinedByAndWithNoConnectorAfterTheLast) {
 
 TEST_F(ShipTypeDeleteTest, DeletesTheZonesOfBothTypesOnly) {
     // Called on a stored zone of those types: the object keeps its id and members.
-    qemtest::OwnedList<WebFrameTableDAO> zones;
-    ASSERT_EQ(0, WebFrameTableDAO::FindByType(2, 1, zones.items).code);
-    ASSERT_EQ(2u, zones.items.size());
-    WebFrameTableDAO& self = *zones.items.front();
+    OwnedList<WebFrameTableDAO> zones;
+    ASSERT_EQ(0, WebFrameTableDAO::FindByType(2, 1, zones).code);
+    ASSERT_EQ(2u, zones.size());
+    WebFrameTableDAO& self = *zones.front();
     const int id = self.ID;
     const qemtest::ColumnValues before = qemtest::columnsOf(self);
 
@@ -83,9 +83,9 @@ TEST_F(ShipTypeDeleteTest, WithNoCommitTheDeleteWaitsForTheNextCommit) {
     ResultMsg r = any.delAllByType(2, 1, 1);
     EXPECT_EQ(0, r.code) << r.msg;
     EXPECT_EQ(2, committedCount(kTable, typesAre(2, 1)));
-    qemtest::OwnedList<DAO> seen;
-    ASSERT_EQ(0, DAOFinder().findAll("WebFrameTableDAO", seen.items, nullptr).code);
-    EXPECT_EQ(3u, seen.items.size());
+    OwnedList<DAO> seen;
+    ASSERT_EQ(0, DAOFinder().findAll("WebFrameTableDAO", seen, nullptr).code);
+    EXPECT_EQ(3u, seen.size());
 
     ASSERT_EQ(0, HarboraNew::updateCommit().code);
     EXPECT_EQ(0, committedCount(kTable, typesAre(2, 1)));

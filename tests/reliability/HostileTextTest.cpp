@@ -8,6 +8,7 @@
 #include "DAOFinder.h"
 #include "HBRService.h"
 #include "LogManager.h"
+#include "OwnedList.h"
 #include "ProjectDAO.h"
 #include "PathRules.h"
 #include "ProjectOpenedDAO.h"
@@ -146,10 +147,10 @@ TEST_F(HostileTextTest, FinderValuesSelectOnlyTheirOwnRows) {
         SCOPED_TRACE(h.name);
         // Equality through the typed finder ("  =  ") and through DAOFinder (" = ").
         for (const char* op : {"  =  ", " = "}) {
-            qemtest::OwnedList<D2_LongPanelDAO> found;
-            ASSERT_EQ(findRecordsBy<D2_LongPanelDAO>("_shipStructureID", op, quotedText(h.text), found.items).code, 0);
-            ASSERT_EQ(found.items.size(), 1u) << "operator '" << op << "'";
-            EXPECT_TRUE(found.items.front()->shipStructureID == h.text);
+            OwnedList<D2_LongPanelDAO> found;
+            ASSERT_EQ(findRecordsBy<D2_LongPanelDAO>("_shipStructureID", op, quotedText(h.text), found).code, 0);
+            ASSERT_EQ(found.size(), 1u) << "operator '" << op << "'";
+            EXPECT_TRUE(found.front()->shipStructureID == h.text);
             ++finds;
         }
         // A like value is a pattern ("%" and "_" are its wildcards, letter case
@@ -157,15 +158,12 @@ TEST_F(HostileTextTest, FinderValuesSelectOnlyTheirOwnRows) {
         const bool plainPattern = h.text.find_first_of(std::string("%_\0", 3)) == std::string::npos &&
                                   h.text.size() < 10000 && !h.text.empty();
         if (plainPattern) {
-            std::list<DAO*> found;
+            OwnedList<DAO> found;
             ResultMsg r = DAOFinder().findByOneAttr("D2_LongPanelDAO", "_shipStructureID", " like ",
                                                     quotedText(h.text), found, nullptr);
             EXPECT_EQ(r.code, 0) << r.msg;
             std::set<int> ids, expected;
-            for (DAO* d : found) {
-                ids.insert(d->ID);
-                delete d;
-            }
+            for (DAO* d : found) ids.insert(d->ID);
             for (const auto& [id, value] : stored)
                 if (equalIgnoringAsciiCase(value, h.text)) expected.insert(id);
             EXPECT_EQ(ids, expected);
@@ -186,26 +184,26 @@ TEST_F(HostileTextTest, FolderPathsMatchAndDeleteOnlyTheirOwnRecord) {
     }
     // Each save keeps one record per folder path: a loose match would have
     // taken another text's record for its own.
-    qemtest::OwnedList<ProjectOpenedDAO> all;
-    ASSERT_EQ(ProjectOpenedDAO::FindAll(all.items), 0);
-    ASSERT_EQ(all.items.size(), hostileTexts().size());
+    OwnedList<ProjectOpenedDAO> all;
+    ASSERT_EQ(ProjectOpenedDAO::FindAll(all), 0);
+    ASSERT_EQ(all.size(), hostileTexts().size());
 
     size_t left = hostileTexts().size();
     for (const HostileText& h : hostileTexts()) {
         SCOPED_TRACE(h.name);
-        qemtest::OwnedList<ProjectOpenedDAO> found;
-        ASSERT_EQ(ProjectOpenedDAO::FindByPath(pathOf(h.text), found.items), 0);
-        ASSERT_EQ(found.items.size(), 1u);
-        EXPECT_EQ(found.items.front()->name, h.name);
+        OwnedList<ProjectOpenedDAO> found;
+        ASSERT_EQ(ProjectOpenedDAO::FindByPath(pathOf(h.text), found), 0);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front()->name, h.name);
         // Stored as the folder form of the path (one "/" between names).
-        EXPECT_TRUE(found.items.front()->folderPath == pathrules::matchForm(pathOf(h.text)));
+        EXPECT_TRUE(found.front()->folderPath == pathrules::matchForm(pathOf(h.text)));
 
         ProjectOpenedDAO byPath;  // no id: deletes by its folder path
         byPath.folderPath = pathOf(h.text);
         ASSERT_EQ(byPath.delself(0).code, 0);
-        qemtest::OwnedList<ProjectOpenedDAO> rest;
-        ASSERT_EQ(ProjectOpenedDAO::FindAll(rest.items), 0);
-        EXPECT_EQ(rest.items.size(), --left);
+        OwnedList<ProjectOpenedDAO> rest;
+        ASSERT_EQ(ProjectOpenedDAO::FindAll(rest), 0);
+        EXPECT_EQ(rest.size(), --left);
     }
 }
 

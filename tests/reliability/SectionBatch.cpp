@@ -4,6 +4,7 @@
 #include "D2_LongPlateDAO.h"
 #include "D2_SectionDAO.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 
 #include <list>
 
@@ -13,10 +14,7 @@ namespace {
 
 template <class T>
 void countByTag(const std::list<T*>& rows, int T::*tag, std::map<int, int>& out) {
-    for (T* r : rows) {
-        ++out[r->*tag];
-        delete r;
-    }
+    for (T* r : rows) ++out[r->*tag];
 }
 
 // The first failure of a series of results.
@@ -81,13 +79,13 @@ std::string Census::defectOf(int batch) const {
 
 Census take() {
     Census c;
-    std::list<D2_SectionDAO*> sections;
+    OwnedList<D2_SectionDAO> sections;
     keepFirst(c.read, D2_SectionDAO::FindAll(sections));
     countByTag(sections, &D2_SectionDAO::sectionID, c.sections);
-    std::list<D2_LongPanelDAO*> panels;
+    OwnedList<D2_LongPanelDAO> panels;
     keepFirst(c.read, D2_LongPanelDAO::FindAll(panels));
     countByTag(panels, &D2_LongPanelDAO::appID, c.panels);
-    std::list<D2_LongPlateDAO*> plates;
+    OwnedList<D2_LongPlateDAO> plates;
     keepFirst(c.read, D2_LongPlateDAO::FindAll(plates));
     countByTag(plates, &D2_LongPlateDAO::appID, c.plates);
     return c;

@@ -6,6 +6,7 @@
 #include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "ProjectDAO.h"
 #include "ReliabilitySupport.h"
 #include "TaskDAO.h"
@@ -339,13 +340,10 @@ TEST_F(SeveralHostsTest, TaskListingRecoversACrashJournalAndReportsUnreadableFil
         ProjectDAO p;
         p.folderPath = folder;
         p.projectFileName = file;
-        std::list<TaskDAO*> tasks;
+        OwnedList<TaskDAO> tasks;
         const ResultMsg r = p.getTaskList(tasks);
         std::set<std::string> names;
-        for (TaskDAO* t : tasks) {
-            names.insert(t->name);
-            delete t;
-        }
+        for (TaskDAO* t : tasks) names.insert(t->name);
         EXPECT_EQ(names, (std::set<std::string>{"aft", "fore"}));
         if (c.brokenFile) {
             EXPECT_NE(r.code, 0);

@@ -57,8 +57,8 @@ FinderResult finderResult(const char* className, ResultMsg result, const std::li
 #define QEMTEST_INT_FINDER(Class, Finder, Column)                                        \
     qemtest::IntFinderCase {                                                             \
         #Class, #Finder, Column, [](int value) {                                         \
-            qemtest::OwnedList<Class> out;                                               \
-            return qemtest::finderResult(#Class, Class::Finder(value, out.items), out.items); \
+            OwnedList<Class> out;                                               \
+            return qemtest::finderResult(#Class, Class::Finder(value, out), out); \
         }                                                                                \
     }
 

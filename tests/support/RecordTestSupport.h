@@ -8,6 +8,7 @@
 
 #include "DAO.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 
 #include <list>
 #include <map>
@@ -19,20 +20,6 @@
 struct sqlite3;
 
 namespace qemtest {
-
-// Deletes every object of a finder's list when it goes.
-template <class T>
-struct OwnedList {
-    std::list<T*> items;
-    OwnedList() = default;
-    OwnedList(const OwnedList&) = delete;
-    OwnedList& operator=(const OwnedList&) = delete;
-    ~OwnedList() { clear(); }
-    void clear() {
-        for (T* o : items) delete o;
-        items.clear();
-    }
-};
 
 // A column of a row: name and value text, in write order.
 using ColumnValues = std::vector<std::pair<std::string, std::string>>;

@@ -25,6 +25,7 @@
 //       closing: the journal it leaves is hot.
 #include "D2_LongPanelDAO.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "ProjectDAO.h"
 
 #include <sqlite3.h>
@@ -85,9 +86,8 @@ struct Longest {
 
 void readPanels(Longest& longest) {
     const auto t = Clock::now();
-    std::list<D2_LongPanelDAO*> panels;
+    OwnedList<D2_LongPanelDAO> panels;
     const ResultMsg r = longest([&] { return D2_LongPanelDAO::FindAll(panels); });
-    for (D2_LongPanelDAO* p : panels) delete p;
     say(std::string("read ") + (r.code == 0 ? "ok " : "failed ") + std::to_string(msSince(t)));
 }
 
