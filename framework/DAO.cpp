@@ -1,8 +1,8 @@
 #include "DAO.h"
 
 #include "DataCreatorPlugin.h"
+#include "DatabaseSlots.h"
 #include "HBRService.h"
-#include "HarboraNew.h"
 #include "LogManager.h"
 #include "Mapper.h"
 #include "StringHelper.h"
@@ -347,8 +347,8 @@ HBRSession* DAO::sessionOf(InstanceDataManager* idm) {
     return idm == nullptr ? nullptr : idm->getPSession();
 }
 
-InstanceDataManager* subDBDAO::getIDM() { return HarboraNew::getCurrentWorkDBIDM(); }
+InstanceDataManager* subDBDAO::getIDM() { return qem::DatabaseSlots::work(); }
 
-InstanceDataManager* totalDAO::getIDM() { return HarboraNew::getCurrHBRProjectManageIDM(); }
+InstanceDataManager* totalDAO::getIDM() { return qem::DatabaseSlots::projectManage(); }
 
-InstanceDataManager* dataDictionaryDAO::getIDM() { return HarboraNew::getCurrHBRConfigIDM(); }
+InstanceDataManager* dataDictionaryDAO::getIDM() { return qem::DatabaseSlots::config(); }

@@ -1,5 +1,6 @@
 #include "HarboraNew.h"
 
+#include "DatabaseSlots.h"
 #include "FileHelper.h"
 #include "HBRService.h"
 #include "LogManager.h"
@@ -163,6 +164,16 @@ HarboraNew::~HarboraNew() {
 
 void HarboraNew::startUp() {
     _sStartingUp = true;  // what start-up found locked waits for the first call after it
+    // The record framework commits all sessions and opens what start-up found
+    // locked through these; they answer with nothing open after a shutdown.
+    qem::DatabaseSlots::setCommitAll(&HarboraNew::updateCommit);
+    qem::DatabaseSlots::setBeforeUse([](qem::DatabaseSlots::Slot slot) {
+        if (slot == qem::DatabaseSlots::kConfig) {
+            (void)getCurrHBRConfigIDM();
+        } else if (slot == qem::DatabaseSlots::kProjectManage) {
+            (void)getCurrHBRProjectManageIDM();
+        }
+    });
     if (_spCurrService == nullptr) {
         _spCurrService = new HBRService();
         _spCurrService->initial();
@@ -212,6 +223,7 @@ ResultMsg HarboraNew::openProjectManageDB() {
         ResultMsg r = openSession(kProjectManageFile, session);
         if (r.code != 0) return r;
         r = newManager(session, _spCurrHBRProjectManageIDM, 1);
+        publishDatabases();
         step(r, "HarboraNew::HarboraNew()::pCurrProjectManageSession->createInstanceDataManager()");
         if (r.code != 0) {
             delete session;
@@ -227,7 +239,10 @@ ResultMsg HarboraNew::openProjectManageDB() {
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB()");
         r = _spCurrHBRProjectManageIDM->upgradeVersion(version);
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRProjectManageIDM->upgradeVersion()");
-        if (r.code == kCodeBusy) closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+        if (r.code == kCodeBusy) {
+            closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+            publishDatabases();
+        }
         return r;
     }
 
@@ -258,6 +273,7 @@ ResultMsg HarboraNew::openProjectManageDB() {
     if (r.code == kCodeExists && FileHelper::isFileExists(kProjectManageFile)) return openProjectManageDB();
     if (r.code != 0) return r;
     r = newManager(session, _spCurrHBRProjectManageIDM, 1);
+    publishDatabases();
     step(r, "HarboraNew::HarboraNew()::pInstanceSession->createInstanceDataManager()");
     if (r.code != 0) delete session;
     return r;
@@ -269,6 +285,7 @@ void HarboraNew::tearDown() {
     _spCurrHBRConfigMDM = nullptr;
     closeManager(_spCurrHBRProjectManageIDM);
     closeManager(_spCurrWorkDBIDM);
+    publishDatabases();
     delete _spCurrService;
     _spCurrService = nullptr;
     _sReopenConfigDB = false;
@@ -313,12 +330,14 @@ ResultMsg HarboraNew::setCurrHBRConfigDB(std::string path) {
     if (r.code != 0) return r;
 
     ResultMsg closed = closeLogged(_spCurrHBRConfigIDM, "HarboraNew::setCurrHBRConfigDB()", "_spCurrHBRConfigIDM");
+    publishDatabases();
     if (closed.code != 0) {
         delete instance;  // the new session and meta manager go with their owners
         return closed;
     }
     delete _spCurrHBRConfigMDM;
     _spCurrHBRConfigIDM = instance;
+    publishDatabases();
     _spCurrHBRConfigMDM = metaOwner.release();
     sessionOwner.release();  // now owned by the config data manager
     // Sessions opened from now on upgrade against the config database in use.
@@ -333,6 +352,7 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     StringHelper::TrimSpace(path);
     if (path.empty()) {
         ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+        publishDatabases();
         if (closed.code != 0) return closed;
         return ResultMsg(0, "currWorkDBIDM 已经释放置空。");
     }
@@ -342,12 +362,14 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     // Close first: after a failed switch no work database is open, so a caller
     // that does not check the result cannot write into the previous one.
     ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+    publishDatabases();
     if (closed.code != 0) return closed;
 
     HBRSession* session = nullptr;
     ResultMsg r = connectLogged("HarboraNew::setCurrentWorkDB()", path, session, _sPlatformStatus);
     if (r.code != 0) return r;
     r = newManager(session, _spCurrWorkDBIDM, 1);
+    publishDatabases();
     step(r, "HarboraNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
     if (r.code != 0) {
         delete session;
@@ -364,6 +386,12 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     r = _spCurrWorkDBIDM->upgradeVersion(version);
     if (r.code != 0) return failure(kLocSetWorkDB, "项目文件自动版本升级失败！ERROR: " + r.msg);
     return ResultMsg(0, r.msg);
+}
+
+void HarboraNew::publishDatabases() {
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kConfig, _spCurrHBRConfigIDM);
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kProjectManage, _spCurrHBRProjectManageIDM);
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kWork, _spCurrWorkDBIDM);
 }
 
 std::string HarboraNew::getCurrentWorkDB() { return sessionPath(_spCurrWorkDBIDM); }

@@ -83,6 +83,9 @@ private:
     // by another process is opened by the next call that needs it.
     static void reopenLockedDatabases();
     static void tearDown();
+    // Hands the three database managers to the record framework
+    // (qem::DatabaseSlots); called wherever one of them changes.
+    static void publishDatabases();
 
     static HBRService* _spCurrService;
     static MetaDataManager* _spCurrHBRConfigMDM;

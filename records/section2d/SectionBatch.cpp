@@ -1,7 +1,7 @@
 #include "SectionBatch.h"
 
+#include "DatabaseSlots.h"
 #include "HBRService.h"
-#include "HarboraNew.h"
 
 #include <iterator>
 #include <unordered_set>
@@ -19,16 +19,16 @@ bool nullOrRepeated(const std::vector<DAO*>& records) {
 }
 
 // Commits the work session on its own, then every session through the
-// facade. The batch's records are in the work session, so its commit alone
+// commit-all hook (the facade's updateCommit). The batch's records are in the work session, so its commit alone
 // decides the batch: a failed one rolled all of them back (the result adds
 // the other sessions' codes, as updateCommit does); a successful one stored
 // all of them, and the batch is done even when another session's commit,
 // which held none of them, failed (updateCommit logs that one).
 ResultMsg commitAll(ResultMsg& workCommit) {
-    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    InstanceDataManager* work = qem::DatabaseSlots::work();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     workCommit = session != nullptr ? session->commit() : ResultMsg();
-    const ResultMsg all = HarboraNew::updateCommit();
+    const ResultMsg all = qem::DatabaseSlots::commitAll();
     if (workCommit.code != 0) return ResultMsg(workCommit.code + all.code, workCommit.msg);
     return workCommit;
 }
@@ -53,7 +53,7 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
     // The batch stands or falls as one: after a failed save the writes of
     // the others are dropped again, so that no later commit stores part of a
     // batch reported failed.
-    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    InstanceDataManager* work = qem::DatabaseSlots::work();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     ResultMsg result = session != nullptr ? session->beginBatch() : ResultMsg();
     if (result.code != 0) return result;
