@@ -99,6 +99,7 @@ struct sqlite3;
 namespace hbr {
 class SessionEngine;
 class Statement;
+struct SessionAccess;
 struct TableSchema;
 }
 
@@ -228,20 +229,16 @@ public:
     bool isReadOnly() const;
     std::string getConfigDBPath() const;  // of the service that opened it
 
-    // Engine internals (used by the data managers).
-    sqlite3* handle() const { return db_; }
-    ResultMsg beginWrite();             // opens the transaction lazily
-    // A write failed: when SQLite ended the transaction with it, the session
-    // forgets it and the failure says that the pending writes were rolled back.
-    ResultMsg afterFailure(ResultMsg failed);
-    void noteInsert(long long id);
-    void setLastSQL(const std::string& sql);
-    hbr::SessionEngine& engine() const { return *engine_; }
-
 private:
     friend class HBRService;
     friend class InstanceDataManager;
+    // The engine's own access (service/sqlite/SessionAccess.h).
+    friend struct hbr::SessionAccess;
     HBRSession() = default;
+    ResultMsg beginWrite();
+    ResultMsg afterFailure(ResultMsg failed);
+    void noteInsert(long long id);
+    void setLastSQL(const std::string& sql);
     // Opens an existing file of this service (see HBRService::createSession).
     static ResultMsg open(const std::string& path, const std::string& configPath, bool readOnly,
                           HBRSession*& out);
@@ -312,10 +309,12 @@ public:
     // getITableData makes.
     void text(int slot, std::string& out) const;
 
-    // Made by the service: the current row of a select statement on a table.
+private:
+    // Made by the service (service/sqlite/SessionAccess.h): the current row
+    // of a select statement on a table.
+    friend struct hbr::SessionAccess;
     HBRRowView(const hbr::TableSchema& table, const hbr::Statement& st) : table_(table), st_(st) {}
 
-private:
     const hbr::TableSchema& table_;
     const hbr::Statement& st_;
 };

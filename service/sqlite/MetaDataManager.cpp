@@ -2,8 +2,11 @@
 
 #include "MetaStore.h"
 #include "ModelSchema.h"
+#include "SessionAccess.h"
 #include "SessionEngine.h"
 #include "Statement.h"
+
+using hbr::SessionAccess;
 
 namespace {
 const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
@@ -12,7 +15,7 @@ const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
 ResultMsg MetaDataManager::getCurrMaxVersionNoFromDB(int& version, std::string modelName) {
     if (session_ == nullptr) return kNoSession;
     int v = 0;
-    ResultMsg r = hbr::MetaStore::maxVersion(session_->handle(), modelName, v);
+    ResultMsg r = hbr::MetaStore::maxVersion(SessionAccess::handle(*session_), modelName, v);
     version = r.code == 0 ? v : 0;
     return r;
 }
@@ -24,7 +27,7 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
     hbr::WriteGuard guard(*session_);
     r = guard.begin();
     if (r.code != 0) return r;
-    sqlite3* db = session_->handle();
+    sqlite3* db = SessionAccess::handle(*session_);
     // A savepoint keeps a half-written model out of the pending transaction.
     int rc = hbr::execSql(db, "SAVEPOINT hbr_add_model");
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "adding a model version");
@@ -36,5 +39,5 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
 
 ResultMsg MetaDataManager::getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out) {
     if (session_ == nullptr) return kNoSession;
-    return hbr::MetaStore::readVersion(session_->handle(), modelNameOrCode, version, out);
+    return hbr::MetaStore::readVersion(SessionAccess::handle(*session_), modelNameOrCode, version, out);
 }

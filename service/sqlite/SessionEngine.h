@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HBRService.h"
+#include "SessionAccess.h"
 #include "Statement.h"
 
 #include <sqlite3.h>
@@ -199,7 +200,7 @@ public:
     WriteGuard(const WriteGuard&) = delete;
     WriteGuard& operator=(const WriteGuard&) = delete;
 
-    ResultMsg begin() { return s_.beginWrite(); }
+    ResultMsg begin() { return SessionAccess::beginWrite(s_); }
     // The operation's result; a success keeps the transaction.
     ResultMsg finish(ResultMsg r) {
         done_ = r.code == 0;
