@@ -5,7 +5,10 @@
 // host constructs one facade (with the config database path, or without one to
 // use the path the service holds after its initialisation); the last facade
 // destroyed closes every session and the service; destroying it from inside
-// a row callback of one of those sessions is not allowed. Nothing here throws.
+// a row callback of one of those sessions is not allowed (what a row callback
+// may do: "Row callbacks" in HBRService.h). Nothing here throws. The facade
+// and every record are used from the thread that constructed the facade
+// ("Threads" in HBRService.h).
 #pragma once
 
 #include "HBRTypes.h"

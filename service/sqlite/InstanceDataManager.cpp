@@ -135,6 +135,7 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
 template <typename Attempt>
 ResultMsg withLayouts(HBRSession* s, Attempt&& attempt) {
     if (s == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
     ResultMsg r = attempt(*s);
     if (r.code != 0 && SessionAccess::engine(*s).schemaChanged()) r = attempt(*s);
     return r;
@@ -237,6 +238,7 @@ template <typename OnRow>
 ResultMsg runSelect(HBRSession* s, const std::string& tableName, const std::list<IQueryCondition>& conds,
                     const IOrderClause* order, OnRow&& onRow) {
     if (s == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
     bool stale = false, delivered = false;
     ResultMsg r = selectOnce(*s, tableName, conds, order, onRow, true, stale, delivered);
     if (stale || (r.code != 0 && !delivered && SessionAccess::engine(*s).schemaChanged()))
@@ -451,6 +453,7 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
                                                  const IOrderClause* order,
                                                  const std::function<void(const ITableData&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     ITableData row;
     bool namesFilled = false;
@@ -465,6 +468,7 @@ ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list
                                               const IOrderClause* order,
                                               const std::function<void(const HBRRowView&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelect(session_, table, conds, order,
                      [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
@@ -578,6 +582,7 @@ ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, s
 
 ResultMsg InstanceDataManager::initialMetaDataCache() {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     ResultMsg r = SessionAccess::engine(*session_).loadAll();
     if (r.code == 0) metaDataCacheExists = true;
     return r;
@@ -585,6 +590,7 @@ ResultMsg InstanceDataManager::initialMetaDataCache() {
 
 ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     if (version <= 0) return ResultMsg(kCodeRefused, "upgrade to version " + std::to_string(version) + " refused");
     sqlite3* db = SessionAccess::handle(*session_);
     hbr::FileIdentity id;
@@ -634,6 +640,7 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
 ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel model, HBRSession*& out, int /*flag*/) {
     out = nullptr;
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     if (model.filePath.empty()) return ResultMsg(kCodeRefused, "no file path for the new database");
     if (model.version <= 0) return ResultMsg(kCodeRefused, "model version must be positive");
     sqlite3* db = SessionAccess::handle(*session_);

@@ -14,6 +14,7 @@ const ResultMsg kNoSession(kCodeRefused, "the data manager has no session");
 
 ResultMsg MetaDataManager::getCurrMaxVersionNoFromDB(int& version, std::string modelName) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     int v = 0;
     ResultMsg r = hbr::MetaStore::maxVersion(SessionAccess::handle(*session_), modelName, v);
     version = r.code == 0 ? v : 0;
@@ -22,6 +23,7 @@ ResultMsg MetaDataManager::getCurrMaxVersionNoFromDB(int& version, std::string m
 
 ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     ResultMsg r = hbr::ModelSchema::validate(model);
     if (r.code != 0) return r;
     hbr::WriteGuard guard(*session_);
@@ -39,5 +41,6 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
 
 ResultMsg MetaDataManager::getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     return hbr::MetaStore::readVersion(SessionAccess::handle(*session_), modelNameOrCode, version, out);
 }

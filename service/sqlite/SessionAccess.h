@@ -24,6 +24,22 @@ struct SessionAccess {
 
     // The current row of a select statement on a table.
     static HBRRowView rowView(const TableSchema& table, const Statement& st) { return HBRRowView(table, st); }
+
+    // A session is used from the thread that opened it. Builds without
+    // NDEBUG check that at the session's entry points (its own calls and its
+    // data managers'): a call from another thread is refused before it
+    // touches the connection. With NDEBUG nothing is checked.
+    static bool onOwnerThread(const HBRSession& s) {
+#ifdef NDEBUG
+        (void)s;
+        return true;
+#else
+        return openedOnThisThread(s);
+#endif
+    }
+    static bool openedOnThisThread(const HBRSession& s);
+    // The refusal of a call from another thread (kCodeRefused).
+    static ResultMsg wrongThread(const HBRSession& s);
 };
 
 }  // namespace hbr

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -91,6 +92,8 @@ class SessionEngine {
 public:
     explicit SessionEngine(sqlite3* db) : db_(db) {}
     ~SessionEngine();
+    // The thread that opened the session (see SessionAccess::onOwnerThread).
+    std::thread::id owner() const { return owner_; }
     SessionEngine(const SessionEngine&) = delete;
     SessionEngine& operator=(const SessionEngine&) = delete;
 
@@ -163,6 +166,7 @@ private:
     void evictStatements();
 
     sqlite3* db_;
+    const std::thread::id owner_ = std::this_thread::get_id();
     StatementList stmtOrder_;
     // Statement texts are long (an insert of 31 columns is 700 bytes) and
     // mostly differ in their first or last bytes: the hash reads the length,
