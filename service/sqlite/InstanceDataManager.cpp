@@ -8,6 +8,7 @@
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
+#include "Transaction.h"
 
 #include <sqlite3.h>
 
@@ -616,18 +617,19 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (r.code != 0) return r;
 
     SessionAccess::setLastSQL(*session_, "upgrade of " + session_->getFilePath());
-    int rc = hbr::execSql(db, "BEGIN IMMEDIATE");
+    hbr::Transaction txn(db);
+    int rc = txn.begin();
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
     r = hbr::ModelSchema::apply(db, meta);
     hbr::FileIdentity upgraded = id;
     upgraded.version = version;
     if (r.code == 0) r = hbr::ModelSchema::writeIdentity(db, upgraded);
     if (r.code == 0) {
-        rc = hbr::execSql(db, "COMMIT");
+        rc = txn.commit();
         if (rc != SQLITE_OK) r = hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
     }
     if (r.code != 0) {
-        hbr::execSql(db, "ROLLBACK");
+        txn.rollback();
         SessionAccess::engine(*session_).forgetSchema();
         return r;
     }

@@ -5,6 +5,7 @@
 #include "SessionAccess.h"
 #include "SessionEngine.h"
 #include "Statement.h"
+#include "Transaction.h"
 
 using hbr::SessionAccess;
 
@@ -31,12 +32,15 @@ ResultMsg MetaDataManager::addModelVersion(const MetaModelVersion& model) {
     if (r.code != 0) return r;
     sqlite3* db = SessionAccess::handle(*session_);
     // A savepoint keeps a half-written model out of the pending transaction.
-    int rc = hbr::execSql(db, "SAVEPOINT hbr_add_model");
+    hbr::Transaction savepoint(db, "hbr_add_model");
+    int rc = savepoint.begin();
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "adding a model version");
     r = hbr::MetaStore::addVersion(db, model);
-    if (r.code != 0) hbr::execSql(db, "ROLLBACK TO hbr_add_model");
-    hbr::execSql(db, "RELEASE hbr_add_model");
-    return guard.finish(r);
+    if (r.code == 0) {
+        rc = savepoint.commit();
+        if (rc != SQLITE_OK) r = hbr::sqliteFailure(db, rc, "adding a model version");
+    }
+    return guard.finish(r);  // a model not kept is dropped with the savepoint
 }
 
 ResultMsg MetaDataManager::getModelVersion(std::string modelNameOrCode, int version, MetaModelVersion& out) {
