@@ -27,9 +27,9 @@ ResultMsg select(const std::string& className, const char* operation, const Cond
     ResultMsg result = DAO::CreateInstancePtr(className, raw);
     std::unique_ptr<DAO> prototype(raw);
     if (result.code != 0) return result;
-    if (!prototype) return ResultMsg(1, "DAOFinder: the plug-in makes no record of class " + className);
+    if (!prototype) return ResultMsg(kCodeFailed, "DAOFinder: the plug-in makes no record of class " + className);
     std::unique_ptr<Mapper> mapper(prototype->createMapper());
-    if (!mapper) return ResultMsg(1, "DAOFinder: record class " + className + " has no mapper");
+    if (!mapper) return ResultMsg(kCodeFailed, "DAOFinder: record class " + className + " has no mapper");
 
     const std::string& table = mapper->tableName;
     // Named in the log only when the find fails.
@@ -76,7 +76,8 @@ ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::v
         const std::string prefix = StringHelper::stringStartWith(table, "T_M_") ? "M" : "C";
         for (size_t i = 0; i < attributes.size(); ++i) {
             IQueryCondition c;
-            idm.getMNormalColInnerNameByName(table, prefix + attributes[i].substr(1), c.column);
+            // An unknown attribute leaves the column empty: the selection refuses it.
+            (void)idm.getMNormalColInnerNameByName(table, prefix + attributes[i].substr(1), c.column);
             c.op = ops[i];
             c.value = values[i];
             if (i + 1 < attributes.size()) c.connector = connector;
@@ -90,11 +91,11 @@ ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::v
 ResultMsg checkAttributes(const std::string& className, const std::vector<std::string>& attributes,
                           const std::vector<std::string>& ops, const std::vector<std::string>& values) {
     if (attributes.size() != ops.size() || attributes.size() != values.size()) {
-        return ResultMsg(1, "DAOFinder: attribute, operator and value lists of different lengths for " +
+        return ResultMsg(kCodeFailed, "DAOFinder: attribute, operator and value lists of different lengths for " +
                                 className);
     }
     for (const std::string& a : attributes) {
-        if (a.empty()) return ResultMsg(1, "DAOFinder: empty attribute for " + className);
+        if (a.empty()) return ResultMsg(kCodeFailed, "DAOFinder: empty attribute for " + className);
     }
     return ResultMsg();
 }

@@ -55,7 +55,7 @@ ResultMsg requireOut(ResultMsg r, T*& out, const std::string& call) {
         out = nullptr;
         return r;
     }
-    if (out == nullptr) return ResultMsg(1, call + " 未返回对象！");
+    if (out == nullptr) return ResultMsg(kCodeFailed, call + " 未返回对象！");
     return r;
 }
 
@@ -96,7 +96,7 @@ std::string sessionPath(const dataManager* manager) {
 
 ResultMsg failure(const std::string& location, const std::string& text) {
     logger()->appendError(location, text);
-    return ResultMsg(1, text);
+    return ResultMsg(kCodeFailed, text);
 }
 
 // Opens a session on an existing file through the process's service root.
@@ -140,11 +140,13 @@ HarboraNew::HarboraNew(std::string configDBPath) {
     if (_sLiveFacades > 0) tearDown();
     ++_sLiveFacades;
     _spCurrService = new HBRService();
-    _spCurrService->initial();
+    (void)_spCurrService->initial();  // only reads the default path, replaced below
     _spCurrService->setConfigDBPath(configDBPath);
     logger()->appendMsg("当前初始化HBRConfig.hbr路径 = " + configDBPath);
     startUp();
-    setCurrentWorkDB(configDBPath, 1);
+    // A constructor answers nothing: a failure is on the log and the facade
+    // starts without a work database.
+    (void)setCurrentWorkDB(configDBPath, 1);
     _sPlatformStatus = "OK";
     _sStartingUp = false;
 }
@@ -153,7 +155,7 @@ HarboraNew::HarboraNew() {
     if (_sLiveFacades > 0) tearDown();
     ++_sLiveFacades;
     startUp();
-    setCurrentWorkDB(_spCurrService->getConfigDBPath(), 1);
+    (void)setCurrentWorkDB(_spCurrService->getConfigDBPath(), 1);  // as in the other constructor
     _sPlatformStatus = "OK";
     _sStartingUp = false;
 }
@@ -176,7 +178,7 @@ void HarboraNew::startUp() {
     });
     if (_spCurrService == nullptr) {
         _spCurrService = new HBRService();
-        _spCurrService->initial();
+        (void)_spCurrService->initial();  // sets the path from the environment; cannot fail
     }
     logger()->appendMsg(kReleaseVersion);
     _sReopenConfigDB = setCurrHBRConfigDB(_spCurrService->getConfigDBPath()).code == kCodeBusy;
@@ -240,7 +242,8 @@ ResultMsg HarboraNew::openProjectManageDB() {
         r = _spCurrHBRProjectManageIDM->upgradeVersion(version);
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRProjectManageIDM->upgradeVersion()");
         if (r.code == kCodeBusy) {
-            closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+            // Opened here, so in no row callback: the close is not refused.
+            (void)closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
             publishDatabases();
         }
         return r;
@@ -253,11 +256,11 @@ ResultMsg HarboraNew::openProjectManageDB() {
     std::unique_ptr<InstanceDataManager> creatorOwner(creator);  // not its session
 
     int version = 0;
-    _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, kProjectManageModel);
+    (void)_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, kProjectManageModel);  // 0 on failure
     if (version <= 0) {
         _sPlatformStatus = "ERROR：获取M_ProjectManage模型的最大版本号失败!";
         logger()->appendError(kLocCtor, _sPlatformStatus);
-        return ResultMsg(1, _sPlatformStatus);
+        return ResultMsg(kCodeFailed, _sPlatformStatus);
     }
     IEntityModel model;
     model.modelName = kProjectManageModel;
@@ -280,11 +283,13 @@ ResultMsg HarboraNew::openProjectManageDB() {
 }
 
 void HarboraNew::tearDown() {
-    closeManager(_spCurrHBRConfigIDM);
+    // The teardown goes on whatever a close says: a close refused from inside
+    // a row callback (where a teardown is not allowed) leaves that one open.
+    (void)closeManager(_spCurrHBRConfigIDM);
     delete _spCurrHBRConfigMDM;  // its session belonged to the config data manager
     _spCurrHBRConfigMDM = nullptr;
-    closeManager(_spCurrHBRProjectManageIDM);
-    closeManager(_spCurrWorkDBIDM);
+    (void)closeManager(_spCurrHBRProjectManageIDM);
+    (void)closeManager(_spCurrWorkDBIDM);
     publishDatabases();
     delete _spCurrService;
     _spCurrService = nullptr;
@@ -476,7 +481,7 @@ ResultMsg HarboraNew::createNewHBR(std::string modelName, std::string fileName, 
     std::unique_ptr<InstanceDataManager> creatorOwner(creator);  // not its session
 
     int version = 0;
-    _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, modelName);
+    (void)_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, modelName);  // 0 on failure
     if (version <= 0) {
         _sPlatformStatus = "ERROR：获取PM模型的最大版本号失败!";
         return failure(kLocCreate, _sPlatformStatus);

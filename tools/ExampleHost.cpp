@@ -152,7 +152,8 @@ int run(const std::string& config) {
     Owned<Csr_PsmBuckleDAO> buckles;
     check("list the buckling checks", section.getCsr_PsmBuckleDAOList(buckles.items));
     std::list<int> coamingPanels;
-    if (!coamings.items.empty()) coamings.items.front()->getPanelIDs(coamingPanels);
+    if (!coamings.items.empty())
+        check("read the coaming's panels", coamings.items.front()->getPanelIDs(coamingPanels));
     if (sections.items.size() != 1 || panels.items.size() != 1 || plates.items.size() != 2 ||
         stiffeners.items.size() != 1 || holes.items.size() != 1 || coamingPanels.size() != 2 ||
         pillars.items.size() != 2 || buckles.items.size() != 1)

@@ -47,8 +47,8 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
                               const std::vector<DAO*>& records, const std::function<void(DAO&)>& bind,
                               int noCommit) {
     if (sectionRecordID <= 0)
-        return ResultMsg(1, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
-    if (nullOrRepeated(records)) return ResultMsg(1, kBadList);
+        return ResultMsg(kCodeFailed, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
+    if (nullOrRepeated(records)) return ResultMsg(kCodeFailed, kBadList);
 
     // The batch stands or falls as one: after a failed save the writes of
     // the others are dropped again, so that no later commit stores part of a
@@ -82,7 +82,7 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
     if (workCommit.code == 0) {
         const bool matched = handOutIds(DAO::returnMsgToVId(workCommit.msg), inserted);
         if (!matched && !failed) {
-            result = ResultMsg(1, kIdsUnmatched);
+            result = ResultMsg(kCodeFailed, kIdsUnmatched);
             failed = true;
         }
     }

@@ -202,7 +202,7 @@ ResultMsg HBRSession::commit() {
         // Writes that SQLite dropped earlier: none of this transaction may
         // be stored as if the whole of it were.
         lostTxn_ = false;
-        rollback();
+        (void)rollback();  // what is left of it goes; the commit's failure is the answer
         return ResultMsg(kCodeSQLite, "an earlier failure ended the transaction on " + path_ + kRolledBack);
     }
     if (!inTxn_) {

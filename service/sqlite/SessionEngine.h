@@ -199,7 +199,8 @@ class WriteGuard {
 public:
     explicit WriteGuard(HBRSession& s) : s_(s), wasPending_(s.hasPendingWrites()) {}
     ~WriteGuard() {
-        if (!done_ && !wasPending_ && s_.hasPendingWrites()) s_.rollback();
+        // A destructor answers nothing; the operation's failure is the answer.
+        if (!done_ && !wasPending_ && s_.hasPendingWrites()) (void)s_.rollback();
     }
     WriteGuard(const WriteGuard&) = delete;
     WriteGuard& operator=(const WriteGuard&) = delete;

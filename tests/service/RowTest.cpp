@@ -453,7 +453,7 @@ TEST_F(RowTest, SelectionsAppendAndStreamWithOneReusedRow) {
     int inner = 0;
     r = work->idm->forEachITableData("T_FxPart_2", {cond("id", " <= ", "2")}, nullptr, [&](const ITableData&) {
         std::list<ITableData> sub;
-        work->idm->getITableData("T_FxPart_2", {cond("id", " <= ", "2")}, sub, nullptr);
+        EXPECT_EQ(0, work->idm->getITableData("T_FxPart_2", {cond("id", " <= ", "2")}, sub, nullptr).code);
         inner += static_cast<int>(sub.size());
     });
     EXPECT_EQ(r.code, 0);
