@@ -245,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "a refused update changed the file: " + updated.msg);
     }
 
-    fixture->session->rollback();
+    const ResultMsg rolledBack = fixture->session->rollback();
+    fuzz::require(rolledBack.code == 0, "the rollback failed: " + rolledBack.msg);
     fuzz::require(contentOf(db) == fixture->content, "the rollback did not restore the fixture");
     return 0;
 }
