@@ -1,5 +1,5 @@
 // Internal to the service library: one transaction on a connection for the
-// length of a scope, for the operations that write a file in one piece
+// length of a scope, for the operations that write a file all or nothing
 // (creating a file, an upgrade, adding a model version). The sessions' own
 // transactions, which last from a first write to a commit, are HBRSession's.
 #pragma once

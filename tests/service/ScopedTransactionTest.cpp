@@ -1,4 +1,4 @@
-// The scoped transaction of the service's one-piece writes (file creation,
+// The scoped transaction of the service's all-or-nothing writes (file creation,
 // upgrade, adding a model version): kept only when committed, rolled back at
 // the end of its scope otherwise, a failed commit included.
 #include "TestSupport.h"
