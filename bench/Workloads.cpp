@@ -133,7 +133,7 @@ Pair insertPair(int n) {
         for (auto& r : *records) r.ID = -1;
     };
     p.lib.run = [=] {
-        for (auto& r : *records) r.save(1);
+        for (auto& r : *records) (void)r.save(1);  // measured, not checked: the commit after it is
         check(HarboraNew::updateCommit(), "updateCommit");
     };
     p.raw.prepare = [=] { rawTable->clear(); };
@@ -247,7 +247,7 @@ Pair updatePair(int n) {
     p.lib.run = [=] {
         for (auto* r : *records) {
             r->appID += 1;
-            r->save(1);
+            (void)r->save(1);  // as above
         }
         check(HarboraNew::updateCommit(), "updateCommit");
     };
@@ -328,7 +328,7 @@ void reportFindAllMemory(std::ostream& out) {
     RawTable<RawStiffener>(*env.libReadRaw).resize(kRows);
 
     OwnedList<D2_LongStiffenerDAO> found;
-    D2_LongStiffenerDAO::FindAll(found);  // warm: plug-in loaded, layouts read
+    (void)D2_LongStiffenerDAO::FindAll(found);  // warm: plug-in loaded, layouts read
     found.clear();
 
     const sqlite3_int64 sqliteBefore = sqlite3_memory_used();

@@ -44,9 +44,9 @@ long long doublesFor(int chars) { return (static_cast<long long>(chars) + 7) / 8
 // Null data with a positive count, a negative count, or a blob of more bytes
 // than a count can tell (`doubles` is the size in doubles).
 bool badInput(const void* data, int count, long long doubles, ResultMsg& res) {
-    if (count < 0) res = ResultMsg(1, "输入错误：数据个数为负数");
-    else if (count > 0 && data == nullptr) res = ResultMsg(1, "输入错误：数据指针为空");
-    else if (doubles > INT_MAX / 8) res = ResultMsg(1, "输入错误：数据大小超出范围");
+    if (count < 0) res = ResultMsg(kCodeFailed, "输入错误：数据个数为负数");
+    else if (count > 0 && data == nullptr) res = ResultMsg(kCodeFailed, "输入错误：数据指针为空");
+    else if (doubles > INT_MAX / 8) res = ResultMsg(kCodeFailed, "输入错误：数据大小超出范围");
     else return false;
     return true;
 }
@@ -111,7 +111,7 @@ ResultMsg BlobTestDAO::getBlobCharPrtData(char*& data, int& count) {
         if (doubles == nullptr) return res;
         if (n > INT_MAX / 8) {
             std::free(doubles);
-            return ResultMsg(1, "读取错误：数据大小超出范围");
+            return ResultMsg(kCodeFailed, "读取错误：数据大小超出范围");
         }
         data = reinterpret_cast<char*>(doubles);
         count = n * 8;

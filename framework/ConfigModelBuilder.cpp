@@ -41,7 +41,7 @@ ResultMsg checkTables(const MetaModelVersion& m) {
     std::set<std::string> names;
     for (const MetaTable& t : m.tables) {
         if (!names.insert(t.name).second) {
-            return ResultMsg(1, "table " + t.name + " is declared twice in model " + m.modelName);
+            return ResultMsg(kCodeFailed, "table " + t.name + " is declared twice in model " + m.modelName);
         }
     }
     return ResultMsg();
@@ -52,10 +52,10 @@ ResultMsg addModels(const std::string& path, const std::vector<MetaModelVersion>
     HBRSession* session = nullptr;
     ResultMsg result = service.createSession(path, session);
     if (result.code != 0) return result;
-    if (session == nullptr) return ResultMsg(1, "no session on " + path);
+    if (session == nullptr) return ResultMsg(kCodeFailed, "no session on " + path);
     MetaDataManager* mdm = nullptr;
     result = session->createMetaDataManager(mdm);
-    if (result.code == 0 && mdm == nullptr) result = ResultMsg(1, "no meta data manager on " + path);
+    if (result.code == 0 && mdm == nullptr) result = ResultMsg(kCodeFailed, "no meta data manager on " + path);
     for (size_t k = 0; result.code == 0 && k < models.size(); ++k) result = mdm->addModelVersion(models[k]);
     if (result.code == 0) result = session->commit();
     delete mdm;

@@ -1,8 +1,8 @@
 #include "DAO.h"
 
 #include "DataCreatorPlugin.h"
+#include "DatabaseSlots.h"
 #include "HBRService.h"
-#include "HarboraNew.h"
 #include "LogManager.h"
 #include "Mapper.h"
 #include "StringHelper.h"
@@ -163,7 +163,7 @@ ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row, int id, const
 // are not turned into texts either).
 bool rowExists(InstanceDataManager& idm, const std::string& table, int id) {
     bool found = false;
-    idm.hasRowWithId(table, id, found);  // a failed look finds nothing
+    (void)idm.hasRowWithId(table, id, found);  // a failed look finds nothing
     return found;
 }
 
@@ -183,7 +183,7 @@ ResultMsg DAO::save(int noCommit) {
     const long long t1 = saveClock();
     std::unique_ptr<Mapper> owned;
     Mapper* mapper = mapperOf(*this, owned);
-    if (mapper == nullptr) return ResultMsg(1, kNoMapper);
+    if (mapper == nullptr) return ResultMsg(kCodeFailed, kNoMapper);
     const std::string& table = mapper->tableName;
     logger()->appendOwnMsgParts({"RUN:", table, "::save()"});
 
@@ -222,7 +222,7 @@ ResultMsg DAO::save(int noCommit) {
     if (!stored) {
         logger()->appendError(table + "DAO::save()", kNotStored);
         logger()->appendOwnMsgParts({"RUN_END:", table, "::save()"});
-        return ResultMsg(1, kNotStored);
+        return ResultMsg(kCodeFailed, kNotStored);
     }
     const long long t2 = saveClock();
     logger()->appendOwnMsgParts({">------------Update 用时: ", Ticks(t2 - t1).view});
@@ -232,7 +232,7 @@ ResultMsg DAO::save(int noCommit) {
 
 ResultMsg DAO::delself(int noCommit) {
     std::unique_ptr<Mapper> mapper(createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapper);
+    if (!mapper) return ResultMsg(kCodeFailed, kNoMapper);
     const std::string table = mapper->tableName;
     logger()->appendMsg("RUN:" + table + "::delself(" + StringHelper::int2String(ID) + ")");
 
@@ -250,7 +250,7 @@ ResultMsg DAO::delself(int noCommit) {
 
 ResultMsg DAO::delAll(int noCommit) {
     std::unique_ptr<Mapper> mapper(createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapper);
+    if (!mapper) return ResultMsg(kCodeFailed, kNoMapper);
     const std::string table = mapper->tableName;
 
     InstanceDataManager* idm = getIDM();
@@ -265,7 +265,7 @@ ResultMsg DAO::toMapData(std::map<std::string, std::string>& data) {
     data.clear();
     data["_ID"] = StringHelper::int2String(ID);
     std::unique_ptr<Mapper> mapper(createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapperForMap + StringHelper::int2String(daoType));
+    if (!mapper) return ResultMsg(kCodeFailed, kNoMapperForMap + StringHelper::int2String(daoType));
 
     ITableData row;
     mapper->toTableData(row, this);
@@ -277,7 +277,7 @@ ResultMsg DAO::toMapData(std::map<std::string, std::string>& data) {
 
 ResultMsg DAO::transfromMapData(std::map<std::string, std::string>& data, DAO*& out) {
     std::unique_ptr<Mapper> mapper(createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapperForMap + StringHelper::int2String(daoType));
+    if (!mapper) return ResultMsg(kCodeFailed, kNoMapperForMap + StringHelper::int2String(daoType));
 
     ITableData templ;
     mapper->toTableData(templ, this);
@@ -320,7 +320,7 @@ std::list<int> DAO::returnMsgToVId(std::string msg) {
 ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& out) {
     const DataCreatorPlugin* plugin = DataCreatorPlugin::load();
     if (plugin == nullptr) {
-        return ResultMsg(1, std::string("获取") + DataCreatorPlugin::kFileName + "失败");
+        return ResultMsg(kCodeFailed, std::string("获取") + DataCreatorPlugin::kFileName + "失败");
     }
     if (plugin->createCreator == nullptr) return ResultMsg();
     DAOObjectCreator* creator = nullptr;
@@ -340,15 +340,15 @@ ResultMsg DAO::noDatabase(int daoType, const std::string& location) {
         default: text = "no database is open for daoType " + StringHelper::int2String(daoType); break;
     }
     logger()->appendError(location, text);
-    return ResultMsg(1, text);
+    return ResultMsg(kCodeFailed, text);
 }
 
 HBRSession* DAO::sessionOf(InstanceDataManager* idm) {
     return idm == nullptr ? nullptr : idm->getPSession();
 }
 
-InstanceDataManager* subDBDAO::getIDM() { return HarboraNew::getCurrentWorkDBIDM(); }
+InstanceDataManager* subDBDAO::getIDM() { return qem::DatabaseSlots::work(); }
 
-InstanceDataManager* totalDAO::getIDM() { return HarboraNew::getCurrHBRProjectManageIDM(); }
+InstanceDataManager* totalDAO::getIDM() { return qem::DatabaseSlots::projectManage(); }
 
-InstanceDataManager* dataDictionaryDAO::getIDM() { return HarboraNew::getCurrHBRConfigIDM(); }
+InstanceDataManager* dataDictionaryDAO::getIDM() { return qem::DatabaseSlots::config(); }

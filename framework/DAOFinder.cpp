@@ -37,9 +37,9 @@ ResultMsg makePrototype(const std::string& className, const DataCreatorPlugin* p
     ResultMsg result = DAO::CreateInstancePtr(className, raw);
     std::unique_ptr<DAO> dao(raw);
     if (result.code != 0) return result;
-    if (!dao) return ResultMsg(1, "DAOFinder: the plug-in makes no record of class " + className);
+    if (!dao) return ResultMsg(kCodeFailed, "DAOFinder: the plug-in makes no record of class " + className);
     std::unique_ptr<Mapper> mapper(dao->createMapper());
-    if (!mapper) return ResultMsg(1, "DAOFinder: record class " + className + " has no mapper");
+    if (!mapper) return ResultMsg(kCodeFailed, "DAOFinder: record class " + className + " has no mapper");
     out.plugin = plugin;
     out.views = dynamic_cast<TypedRowMapper*>(mapper.get());
     out.dao = std::move(dao);
@@ -180,11 +180,11 @@ ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::v
 ResultMsg checkAttributes(const std::string& className, const std::vector<std::string>& attributes,
                           const std::vector<std::string>& ops, const std::vector<std::string>& values) {
     if (attributes.size() != ops.size() || attributes.size() != values.size()) {
-        return ResultMsg(1, "DAOFinder: attribute, operator and value lists of different lengths for " +
+        return ResultMsg(kCodeFailed, "DAOFinder: attribute, operator and value lists of different lengths for " +
                                 className);
     }
     for (const std::string& a : attributes) {
-        if (a.empty()) return ResultMsg(1, "DAOFinder: empty attribute for " + className);
+        if (a.empty()) return ResultMsg(kCodeFailed, "DAOFinder: empty attribute for " + className);
     }
     return ResultMsg();
 }

@@ -56,7 +56,7 @@ ResultMsg deleteRowsWhere(DAO& self, const std::string& column, int id, int noCo
 ResultMsg deleteRowsMatching(DAO& self, const std::list<IQueryCondition>& conditions, int noCommit,
                              const std::string& locationAfterTable, bool logFailures) {
     std::unique_ptr<Mapper> mapper(self.createMapper());
-    if (!mapper) return ResultMsg(1, kNoMapper);
+    if (!mapper) return ResultMsg(kCodeFailed, kNoMapper);
     return deleteOn(self.getIDM(), self.daoType, mapper->tableName, conditions, noCommit == 0,
                     mapper->tableName + locationAfterTable, logFailures);
 }

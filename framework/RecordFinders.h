@@ -24,7 +24,7 @@ public:
     DAOFinder::Sink sink() { return {&take, this}; }
 
     ResultMsg result(const char* className, ResultMsg res) const {
-        if (bad_) return ResultMsg(1, std::string("DAOFinder: object is not a ") + className);
+        if (bad_) return ResultMsg(kCodeFailed, std::string("DAOFinder: object is not a ") + className);
         return res;
     }
 
@@ -55,7 +55,7 @@ ResultMsg findRecordByID(int id, T*& out) {
             out = t;
         } else {
             delete found;
-            return ResultMsg(1, "DAOFinder: object is not a " + T::schema().info.className);
+            return ResultMsg(kCodeFailed, "DAOFinder: object is not a " + T::schema().info.className);
         }
     }
     return res;

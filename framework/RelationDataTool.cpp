@@ -13,7 +13,7 @@ const char* const kErrorInput = "RUN_ERROR_INPUT";
 
 bool stored(const DAO* record) { return record->ID > 0; }
 
-ResultMsg fail(const char* text) { return ResultMsg(1, text); }
+ResultMsg fail(const char* text) { return ResultMsg(kCodeFailed, text); }
 
 bool holdsNull(const std::list<DAO*>& list) {
     return std::find(list.begin(), list.end(), nullptr) != list.end();

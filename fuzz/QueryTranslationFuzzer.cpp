@@ -13,6 +13,7 @@
 #include "FuzzSupport.h"
 
 #include "HBRService.h"
+#include "sqlite/SessionAccess.h"
 #include "StringHelper.h"
 
 #include <sqlite3.h>
@@ -128,7 +129,7 @@ void buildFixture() {
     for (int k = 0; k < 3; ++k) insert("T_Other_1", {{"CInt_1", std::to_string(k)}});
     r = fixture->session->commit();
     fuzz::require(r.code == 0, "fixture commit: " + r.msg);
-    fixture->content = contentOf(fixture->session->handle());
+    fixture->content = contentOf(hbr::SessionAccess::handle(*fixture->session));
 }
 
 // The value of a condition when it is a plain integer or a quoted text (the
@@ -208,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (set.empty()) set.emplace_back("CText_1", "changed by the fuzzer");
 
     InstanceDataManager& idm = *fixture->idm;
-    sqlite3* db = fixture->session->handle();
+    sqlite3* db = hbr::SessionAccess::handle(*fixture->session);
 
     std::list<ITableData> rows;
     ResultMsg read = idm.getITableData(table, conds, rows, order.get());
@@ -244,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "a refused update changed the file: " + updated.msg);
     }
 
-    fixture->session->rollback();
+    const ResultMsg rolledBack = fixture->session->rollback();
+    fuzz::require(rolledBack.code == 0, "the rollback failed: " + rolledBack.msg);
     fuzz::require(contentOf(db) == fixture->content, "the rollback did not restore the fixture");
     return 0;
 }

@@ -10,6 +10,6 @@ ResultMsg FolderToDelDAO::delself(int noCommit) {
     // The path is a text read from the file: one holding a NUL byte goes to
     // the guarded deletion as well, which refuses it, and the record stays.
     if ((FolderHelper::FolderExists(path) || FileHelper::hasNulByte(path)) && FolderHelper::DelDir(path) != 0)
-        return ResultMsg(1, "FolderHelper::DelDir(" + path + ") ERROR.");
+        return ResultMsg(kCodeFailed, "FolderHelper::DelDir(" + path + ") ERROR.");
     return DAO::delself(noCommit);
 }

@@ -1,5 +1,6 @@
 #include "HarboraNew.h"
 
+#include "DatabaseSlots.h"
 #include "FileHelper.h"
 #include "HBRService.h"
 #include "LogManager.h"
@@ -54,7 +55,7 @@ ResultMsg requireOut(ResultMsg r, T*& out, const std::string& call) {
         out = nullptr;
         return r;
     }
-    if (out == nullptr) return ResultMsg(1, call + " 未返回对象！");
+    if (out == nullptr) return ResultMsg(kCodeFailed, call + " 未返回对象！");
     return r;
 }
 
@@ -95,7 +96,7 @@ std::string sessionPath(const dataManager* manager) {
 
 ResultMsg failure(const std::string& location, const std::string& text) {
     logger()->appendError(location, text);
-    return ResultMsg(1, text);
+    return ResultMsg(kCodeFailed, text);
 }
 
 // Opens a session on an existing file through the process's service root.
@@ -139,11 +140,13 @@ HarboraNew::HarboraNew(std::string configDBPath) {
     if (_sLiveFacades > 0) tearDown();
     ++_sLiveFacades;
     _spCurrService = new HBRService();
-    _spCurrService->initial();
+    (void)_spCurrService->initial();  // only reads the default path, replaced below
     _spCurrService->setConfigDBPath(configDBPath);
     logger()->appendMsg("当前初始化HBRConfig.hbr路径 = " + configDBPath);
     startUp();
-    setCurrentWorkDB(configDBPath, 1);
+    // A constructor answers nothing: a failure is on the log and the facade
+    // starts without a work database.
+    (void)setCurrentWorkDB(configDBPath, 1);
     _sPlatformStatus = "OK";
     _sStartingUp = false;
 }
@@ -152,7 +155,7 @@ HarboraNew::HarboraNew() {
     if (_sLiveFacades > 0) tearDown();
     ++_sLiveFacades;
     startUp();
-    setCurrentWorkDB(_spCurrService->getConfigDBPath(), 1);
+    (void)setCurrentWorkDB(_spCurrService->getConfigDBPath(), 1);  // as in the other constructor
     _sPlatformStatus = "OK";
     _sStartingUp = false;
 }
@@ -163,9 +166,19 @@ HarboraNew::~HarboraNew() {
 
 void HarboraNew::startUp() {
     _sStartingUp = true;  // what start-up found locked waits for the first call after it
+    // The record framework commits all sessions and opens what start-up found
+    // locked through these; they answer with nothing open after a shutdown.
+    qem::DatabaseSlots::setCommitAll(&HarboraNew::updateCommit);
+    qem::DatabaseSlots::setBeforeUse([](qem::DatabaseSlots::Slot slot) {
+        if (slot == qem::DatabaseSlots::kConfig) {
+            (void)getCurrHBRConfigIDM();
+        } else if (slot == qem::DatabaseSlots::kProjectManage) {
+            (void)getCurrHBRProjectManageIDM();
+        }
+    });
     if (_spCurrService == nullptr) {
         _spCurrService = new HBRService();
-        _spCurrService->initial();
+        (void)_spCurrService->initial();  // sets the path from the environment; cannot fail
     }
     logger()->appendMsg(kReleaseVersion);
     _sReopenConfigDB = setCurrHBRConfigDB(_spCurrService->getConfigDBPath()).code == kCodeBusy;
@@ -212,6 +225,7 @@ ResultMsg HarboraNew::openProjectManageDB() {
         ResultMsg r = openSession(kProjectManageFile, session);
         if (r.code != 0) return r;
         r = newManager(session, _spCurrHBRProjectManageIDM, 1);
+        publishDatabases();
         step(r, "HarboraNew::HarboraNew()::pCurrProjectManageSession->createInstanceDataManager()");
         if (r.code != 0) {
             delete session;
@@ -227,7 +241,11 @@ ResultMsg HarboraNew::openProjectManageDB() {
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB()");
         r = _spCurrHBRProjectManageIDM->upgradeVersion(version);
         step(r, "HarboraNew::HarboraNew()::_spCurrHBRProjectManageIDM->upgradeVersion()");
-        if (r.code == kCodeBusy) closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+        if (r.code == kCodeBusy) {
+            // Opened here, so in no row callback: the close is not refused.
+            (void)closeManager(_spCurrHBRProjectManageIDM);  // opened and upgraded again later
+            publishDatabases();
+        }
         return r;
     }
 
@@ -238,11 +256,11 @@ ResultMsg HarboraNew::openProjectManageDB() {
     std::unique_ptr<InstanceDataManager> creatorOwner(creator);  // not its session
 
     int version = 0;
-    _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, kProjectManageModel);
+    (void)_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, kProjectManageModel);  // 0 on failure
     if (version <= 0) {
         _sPlatformStatus = "ERROR：获取M_ProjectManage模型的最大版本号失败!";
         logger()->appendError(kLocCtor, _sPlatformStatus);
-        return ResultMsg(1, _sPlatformStatus);
+        return ResultMsg(kCodeFailed, _sPlatformStatus);
     }
     IEntityModel model;
     model.modelName = kProjectManageModel;
@@ -258,17 +276,21 @@ ResultMsg HarboraNew::openProjectManageDB() {
     if (r.code == kCodeExists && FileHelper::isFileExists(kProjectManageFile)) return openProjectManageDB();
     if (r.code != 0) return r;
     r = newManager(session, _spCurrHBRProjectManageIDM, 1);
+    publishDatabases();
     step(r, "HarboraNew::HarboraNew()::pInstanceSession->createInstanceDataManager()");
     if (r.code != 0) delete session;
     return r;
 }
 
 void HarboraNew::tearDown() {
-    closeManager(_spCurrHBRConfigIDM);
+    // The teardown goes on whatever a close says: a close refused from inside
+    // a row callback (where a teardown is not allowed) leaves that one open.
+    (void)closeManager(_spCurrHBRConfigIDM);
     delete _spCurrHBRConfigMDM;  // its session belonged to the config data manager
     _spCurrHBRConfigMDM = nullptr;
-    closeManager(_spCurrHBRProjectManageIDM);
-    closeManager(_spCurrWorkDBIDM);
+    (void)closeManager(_spCurrHBRProjectManageIDM);
+    (void)closeManager(_spCurrWorkDBIDM);
+    publishDatabases();
     delete _spCurrService;
     _spCurrService = nullptr;
     _sReopenConfigDB = false;
@@ -313,12 +335,14 @@ ResultMsg HarboraNew::setCurrHBRConfigDB(std::string path) {
     if (r.code != 0) return r;
 
     ResultMsg closed = closeLogged(_spCurrHBRConfigIDM, "HarboraNew::setCurrHBRConfigDB()", "_spCurrHBRConfigIDM");
+    publishDatabases();
     if (closed.code != 0) {
         delete instance;  // the new session and meta manager go with their owners
         return closed;
     }
     delete _spCurrHBRConfigMDM;
     _spCurrHBRConfigIDM = instance;
+    publishDatabases();
     _spCurrHBRConfigMDM = metaOwner.release();
     sessionOwner.release();  // now owned by the config data manager
     // Sessions opened from now on upgrade against the config database in use.
@@ -333,6 +357,7 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     StringHelper::TrimSpace(path);
     if (path.empty()) {
         ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+        publishDatabases();
         if (closed.code != 0) return closed;
         return ResultMsg(0, "currWorkDBIDM 已经释放置空。");
     }
@@ -342,12 +367,14 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     // Close first: after a failed switch no work database is open, so a caller
     // that does not check the result cannot write into the previous one.
     ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+    publishDatabases();
     if (closed.code != 0) return closed;
 
     HBRSession* session = nullptr;
     ResultMsg r = connectLogged("HarboraNew::setCurrentWorkDB()", path, session, _sPlatformStatus);
     if (r.code != 0) return r;
     r = newManager(session, _spCurrWorkDBIDM, 1);
+    publishDatabases();
     step(r, "HarboraNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
     if (r.code != 0) {
         delete session;
@@ -364,6 +391,12 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     r = _spCurrWorkDBIDM->upgradeVersion(version);
     if (r.code != 0) return failure(kLocSetWorkDB, "项目文件自动版本升级失败！ERROR: " + r.msg);
     return ResultMsg(0, r.msg);
+}
+
+void HarboraNew::publishDatabases() {
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kConfig, _spCurrHBRConfigIDM);
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kProjectManage, _spCurrHBRProjectManageIDM);
+    qem::DatabaseSlots::set(qem::DatabaseSlots::kWork, _spCurrWorkDBIDM);
 }
 
 std::string HarboraNew::getCurrentWorkDB() { return sessionPath(_spCurrWorkDBIDM); }
@@ -448,7 +481,7 @@ ResultMsg HarboraNew::createNewHBR(std::string modelName, std::string fileName, 
     std::unique_ptr<InstanceDataManager> creatorOwner(creator);  // not its session
 
     int version = 0;
-    _spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, modelName);
+    (void)_spCurrHBRConfigMDM->getCurrMaxVersionNoFromDB(version, modelName);  // 0 on failure
     if (version <= 0) {
         _sPlatformStatus = "ERROR：获取PM模型的最大版本号失败!";
         return failure(kLocCreate, _sPlatformStatus);

@@ -5,7 +5,10 @@
 // host constructs one facade (with the config database path, or without one to
 // use the path the service holds after its initialisation); the last facade
 // destroyed closes every session and the service; destroying it from inside
-// a row callback of one of those sessions is not allowed. Nothing here throws.
+// a row callback of one of those sessions is not allowed (what a row callback
+// may do: "Row callbacks" in HBRService.h). Nothing here throws. The facade
+// and every record are used from the thread that constructed the facade
+// ("Threads" in HBRService.h).
 #pragma once
 
 #include "HBRTypes.h"
@@ -83,6 +86,9 @@ private:
     // by another process is opened by the next call that needs it.
     static void reopenLockedDatabases();
     static void tearDown();
+    // Hands the three database managers to the record framework
+    // (qem::DatabaseSlots); called wherever one of them changes.
+    static void publishDatabases();
 
     static HBRService* _spCurrService;
     static MetaDataManager* _spCurrHBRConfigMDM;

@@ -106,10 +106,11 @@ ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
         found.pop_front();
     }
     const bool surplus = !found.empty();
-    for (ProjectDAO* p : found) p->DAO::delself(1);  // all surplus rows go in one commit
+    // Surplus rows are tidied on the way; the find's result is the answer.
+    for (ProjectDAO* p : found) (void)p->DAO::delself(1);  // all surplus rows go in one commit
     if (surplus) {
         if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
-            if (HBRSession* s = idm->getPSession()) s->commit();
+            if (HBRSession* s = idm->getPSession()) (void)s->commit();  // tidying, as above
         }
     }
     return r;
@@ -138,7 +139,7 @@ ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
 
 ResultMsg ProjectDAO::save(int /*noCommit*/) {
     ProjectDAO* stored = nullptr;
-    FindAll(stored);
+    (void)FindAll(stored);  // nothing found: the row is saved as a new one
     if (stored != nullptr) {
         ID = stored->ID;
         delete stored;
@@ -147,7 +148,7 @@ ResultMsg ProjectDAO::save(int /*noCommit*/) {
 
     ResultMsg r = DAO::save(0);
     if (r.code != 0) {
-        ResultMsg fail(1, "保存项目文件基本信息失败！ERROR: " + r.msg);
+        ResultMsg fail(kCodeFailed, "保存项目文件基本信息失败！ERROR: " + r.msg);
         logger()->appendError("ProjectDAO::save()", fail.msg);
         return fail;
     }
@@ -155,7 +156,7 @@ ResultMsg ProjectDAO::save(int /*noCommit*/) {
     opened.copyFromProject(this);
     r = opened.save(0);
     if (r.code != 0) {
-        ResultMsg fail(1, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        ResultMsg fail(kCodeFailed, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
         logger()->appendError("ProjectDAO::save()", fail.msg);
         return fail;
     }
@@ -180,7 +181,7 @@ ResultMsg ProjectDAO::updateFixedFlag(int value) {
     opened.copyFromProject(this);
     ResultMsg r = opened.save(0);
     if (r.code != 0) {
-        ResultMsg fail(1, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        ResultMsg fail(kCodeFailed, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
         logger()->appendError("ProjectDAO::ProjectDAO::updateFixedFlag():: pOpened.save()", fail.msg);
         return fail;
     }
@@ -201,23 +202,23 @@ ResultMsg ProjectDAO::create() {
     StringHelper::TrimSpace(projectFileName);
     StringHelper::TrimSpace(folderPath);
     const std::string p = kCreate;
-    if (name.empty()) return ResultMsg(1, p + "项目名不能为空。");
-    if (projectFileName.empty()) return ResultMsg(1, p + "项目文件名不能为空。");
-    if (!pathrules::isSingleComponent(name)) return ResultMsg(1, p + "项目名无效：" + name);
+    if (name.empty()) return ResultMsg(kCodeFailed, p + "项目名不能为空。");
+    if (projectFileName.empty()) return ResultMsg(kCodeFailed, p + "项目文件名不能为空。");
+    if (!pathrules::isSingleComponent(name)) return ResultMsg(kCodeFailed, p + "项目名无效：" + name);
     if (!pathrules::isSingleComponent(projectFileName))
-        return ResultMsg(1, p + "项目文件名无效：" + projectFileName);
+        return ResultMsg(kCodeFailed, p + "项目文件名无效：" + projectFileName);
 
     projectFolderPath();
-    if (folderPath.empty()) return ResultMsg(1, p + "项目文件夹路径不能为空。");
+    if (folderPath.empty()) return ResultMsg(kCodeFailed, p + "项目文件夹路径不能为空。");
 
     ResultMsg disk = DiskHelper::isDiskEnough(folderPath, 2097152.0);
     if (disk.code != 0) return ResultMsg(disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.msg);
 
     const std::string path = folderPath + projectFileName;
-    if (FileHelper::isFileExists(path)) return ResultMsg(1, p + "项目文件已存在。" + path);
+    if (FileHelper::isFileExists(path)) return ResultMsg(kCodeFailed, p + "项目文件已存在。" + path);
 
     int made = FolderHelper::createDirFolder(folderPath);
-    if (made == -1) return ResultMsg(1, "project文件夹创建失败!");
+    if (made == -1) return ResultMsg(kCodeFailed, "project文件夹创建失败!");
 
     ResultMsg r = HarboraNew::createNewHBR("M_ProjectData", projectFileName, folderPath, name);
     if (r.code != 0) {
@@ -236,14 +237,16 @@ ResultMsg ProjectDAO::create() {
 
     dP_RVersion = HarboraNew::getReleaseVersion();
     int version = 0;
-    if (MetaDataManager* mdm = HarboraNew::getCurrHBRConfigMDM()) mdm->getCurrMaxVersionNoFromDB(version, "PD");
+    // Unknown: version 0 is recorded.
+    if (MetaDataManager* mdm = HarboraNew::getCurrHBRConfigMDM())
+        (void)mdm->getCurrMaxVersionNoFromDB(version, "PD");
     dB_MVersion = StringHelper::int2String(version);
 
     r = workdb::switchTo(path);
     if (r.code != 0) return r;
 
     r = save(0);
-    if (r.code != 0) return ResultMsg(1, "保存项目基本信息失败！ERROR: " + r.msg);
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目基本信息失败！ERROR: " + r.msg);
 
     ProjectOpenedDAO record;
     record.copyFromProject(this);
@@ -255,11 +258,11 @@ ResultMsg ProjectDAO::open() {
     StringHelper::TrimSpace(projectFileName);
     StringHelper::TrimSpace(folderPath);
     const std::string p = kOpen;
-    if (projectFileName.empty()) return ResultMsg(1, p + "项目文件名不能为空。");
+    if (projectFileName.empty()) return ResultMsg(kCodeFailed, p + "项目文件名不能为空。");
     if (!pathrules::isSingleComponent(projectFileName))
-        return ResultMsg(1, p + "项目文件名无效：" + projectFileName);
+        return ResultMsg(kCodeFailed, p + "项目文件名无效：" + projectFileName);
     projectFolderPath();
-    if (folderPath.empty()) return ResultMsg(1, p + "项目文件夹路径不能为空。");
+    if (folderPath.empty()) return ResultMsg(kCodeFailed, p + "项目文件夹路径不能为空。");
 
     const std::string path = folderPath + projectFileName;
     if (!FileHelper::isFileExists(path)) {
@@ -268,21 +271,21 @@ ResultMsg ProjectDAO::open() {
         if (FolderHelper::FolderExists(folderPath)) {
             ProjectOpenedDAO stale;
             stale.folderPath = folderPath;
-            stale.delself(0);
+            (void)stale.delself(0);  // forgetting is best effort; the answer is the missing file
         }
-        return ResultMsg(1, p + "项目文件不存在。" + path);
+        return ResultMsg(kCodeFailed, p + "项目文件不存在。" + path);
     }
 
     ResultMsg r = workdb::switchTo(path);
-    if (r.code != 0) return ResultMsg(1, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
+    if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
 
     OwnedList<ProjectDAO> rows;
-    findAllRecords<ProjectDAO>(rows);
+    (void)findAllRecords<ProjectDAO>(rows);  // none read: none to update
     for (ProjectDAO* row : rows) {
         row->folderPath = folderPath;
         row->projectFileName = projectFileName;
         ResultMsg s = row->save(0);
-        if (s.code != 0) return ResultMsg(1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + s.msg);
+        if (s.code != 0) return ResultMsg(kCodeFailed, "保存项目文件名及路径信息至项目文件失败！ERROR: " + s.msg);
         *this = *row;
     }
 
@@ -299,7 +302,7 @@ ResultMsg ProjectDAO::open() {
 
 ResultMsg ProjectDAO::backupProjectFile() {
     if (!endsWithVrlp(projectFileName))
-        return ResultMsg(1, "备份失败：项目文件名必须以.VRLP结尾：" + projectFileName);
+        return ResultMsg(kCodeFailed, "备份失败：项目文件名必须以.VRLP结尾：" + projectFileName);
     const std::string folder = projectFolderPath();
     const std::string stem = projectFileName.substr(0, projectFileName.size() - 5);
     const std::string source = folder + projectFileName;
@@ -347,7 +350,7 @@ ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string ta
     bool sameFolder = !nul && (targetFolder == folderPath ||
                                std::filesystem::equivalent(folderPath, targetFolder, ec));
     if (sameFolder) {
-        ResultMsg fail(1, "copyDir()源路径与目标路径不可以相同:" + folderPath + " [TO] " + targetFolder);
+        ResultMsg fail(kCodeFailed, "copyDir()源路径与目标路径不可以相同:" + folderPath + " [TO] " + targetFolder);
         logger()->appendError("ProjectDAO::copyProjectFolder()", fail.msg);
         return fail;
     }
@@ -378,7 +381,7 @@ ResultMsg readTaskRows(HBRService& service, const std::string& path, std::list<I
         HBRSession* session = nullptr;
         r = service.createSession(path, session, readOnly);
         std::unique_ptr<HBRSession> sessionOwner(session);
-        if (r.code == 0 && session == nullptr) r = ResultMsg(1, "createSession() 未返回对象！");
+        if (r.code == 0 && session == nullptr) r = ResultMsg(kCodeFailed, "createSession() 未返回对象！");
         if (r.code != 0) {
             if (r.code == kCodeNotFound || r.code == kCodeNotOurs) return r;  // no reader can help
             continue;
@@ -386,7 +389,7 @@ ResultMsg readTaskRows(HBRService& service, const std::string& path, std::list<I
         InstanceDataManager* idm = nullptr;
         r = session->createInstanceDataManager(idm, 1);
         std::unique_ptr<InstanceDataManager> idmOwner(idm);  // deleted before its session
-        if (r.code == 0 && idm == nullptr) r = ResultMsg(1, "createInstanceDataManager() 未返回对象！");
+        if (r.code == 0 && idm == nullptr) r = ResultMsg(kCodeFailed, "createInstanceDataManager() 未返回对象！");
         if (r.code == 0) r = idm->getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
         if (r.code == 0) return r;
         rows.clear();
@@ -398,7 +401,7 @@ ResultMsg readTaskRows(HBRService& service, const std::string& path, std::list<I
 
 ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
     HBRService* service = HarboraNew::getCurrService();
-    if (service == nullptr) return ResultMsg(1, "ProjectDAO::getTaskList(): 服务未初始化。");
+    if (service == nullptr) return ResultMsg(kCodeFailed, "ProjectDAO::getTaskList(): 服务未初始化。");
 
     ResultMsg result;
     std::vector<std::string> folders;

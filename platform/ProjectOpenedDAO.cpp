@@ -61,12 +61,15 @@ ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
             ID = o->ID;
             first = false;
         } else {
-            o->DAO::delself(1);  // committed together with the save below
+            // Committed together with the save below, whose result answers.
+            (void)o->DAO::delself(1);
         }
     }
     folderPath = pathrules::matchForm(folderPath);
     ResultMsg saved = DAO::save(0);
-    if (session != nullptr) session->endBatch(saved.code == 0);
+    // The save's result is the answer: its commit ended the batch, and after
+    // a failed save the batch's deletes are dropped again.
+    if (session != nullptr) (void)session->endBatch(saved.code == 0);
     return saved;
 }
 

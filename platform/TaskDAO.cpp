@@ -31,20 +31,20 @@ ResultMsg TaskDAO::create() {
     ID = -1;  // a new task file holds no task row: always insert
     // Each member is trimmed only once the ones before it passed.
     StringHelper::TrimSpace(name);
-    if (name.empty()) return ResultMsg(1, std::string(kCreate) + "任务名不能为空。");
+    if (name.empty()) return ResultMsg(kCodeFailed, std::string(kCreate) + "任务名不能为空。");
     StringHelper::TrimSpace(folderPath);
-    if (folderPath.empty()) return ResultMsg(1, std::string(kCreate) + "任务文件夹路径不能为空。");
+    if (folderPath.empty()) return ResultMsg(kCodeFailed, std::string(kCreate) + "任务文件夹路径不能为空。");
     StringHelper::TrimSpace(taskFileName);
     std::string refused = refusal(kCreate, *this);
-    if (!refused.empty()) return ResultMsg(1, refused);
+    if (!refused.empty()) return ResultMsg(kCodeFailed, refused);
 
     FolderHelper::folderPathStrNormalize(folderPath);
     const std::string path = folderPath + taskFileName;
     if (FileHelper::isFileExists(path))
-        return ResultMsg(1, std::string(kCreate) + "项目文件已存在。" + folderPath + taskFileName);
+        return ResultMsg(kCodeFailed, std::string(kCreate) + "项目文件已存在。" + folderPath + taskFileName);
 
     int made = FolderHelper::createDirFolder(folderPath);
-    if (made == -1) return ResultMsg(1, "task文件夹创建失败!" + folderPath);
+    if (made == -1) return ResultMsg(kCodeFailed, "task文件夹创建失败!" + folderPath);
 
     ResultMsg r = HarboraNew::createNewHBR(kTaskModel, taskFileName, folderPath, name);
     if (r.code != 0) {
@@ -56,7 +56,7 @@ ResultMsg TaskDAO::create() {
     if (r.code != 0) return r;
 
     r = save(0);
-    if (r.code != 0) return ResultMsg(1, "保存项目基本信息失败！ERROR: " + r.msg);
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目基本信息失败！ERROR: " + r.msg);
     return ResultMsg(0, r.msg);
 }
 
@@ -65,12 +65,12 @@ ResultMsg TaskDAO::open() {
     StringHelper::TrimSpace(folderPath);
     StringHelper::TrimSpace(taskFileName);
     std::string refused = refusal(kOpen, *this);
-    if (!refused.empty()) return ResultMsg(1, refused);
+    if (!refused.empty()) return ResultMsg(kCodeFailed, refused);
 
     FolderHelper::folderPathStrNormalize(folderPath);
     const std::string path = folderPath + taskFileName;
     if (!FileHelper::isFileExists(path))
-        return ResultMsg(1, std::string(kOpen) + "任务文件不存在。" + folderPath + taskFileName);
+        return ResultMsg(kCodeFailed, std::string(kOpen) + "任务文件不存在。" + folderPath + taskFileName);
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return r;
@@ -78,16 +78,16 @@ ResultMsg TaskDAO::open() {
     // row would be written into a project file.
     const std::string model = HarboraNew::getCurrentWorkDBIDM()->modelName;
     if (model != kTaskModel) {
-        HarboraNew::setCurrentWorkDB("", 1);
-        return ResultMsg(1, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
+        (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the answer is the refusal below
+        return ResultMsg(kCodeFailed, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
     }
 
     OwnedList<TaskDAO> rows;
     r = findAllRecords<TaskDAO>(rows);
     for (TaskDAO* t : rows) ID = t->ID;  // the last row found keeps its id
-    if (r.code != 0) return ResultMsg(1, "保存项目打开信息失败！ERROR: " + r.msg);
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目打开信息失败！ERROR: " + r.msg);
 
     r = save(0);
-    if (r.code != 0) return ResultMsg(1, "保存项目打开信息失败！ERROR: " + r.msg);
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目打开信息失败！ERROR: " + r.msg);
     return ResultMsg(0, r.msg);
 }

@@ -82,6 +82,29 @@
 // transaction, roll back the session's whole pending transaction: the failure
 // says so, and nothing of it is stored by a later commit. The session then
 // takes new writes at once.
+//
+// Row callbacks: forEachITableData and forEachRowView call `onRow` while
+// their selection runs on the session (the record framework's finders read
+// through them too). Inside the callback a caller may read through the
+// session (nested selections, row looks, blob reads) and write to other
+// tables. It may not
+//  - keep the row it is handed: the ITableData is reused for the next row,
+//    and an HBRRowView is valid only during the call;
+//  - write to the table that the selection reads: the selection may meet the
+//    rows written (a callback that inserts one row per row read need never
+//    end);
+//  - close the session: dataManager::deletePSession refuses that with
+//    kCodeBusy (through any manager of the session; the facade's switches
+//    and closes of that database are refused the same way), and deleting the
+//    session or destroying the facade that owns it is not allowed at all.
+//
+// Threads: the library starts no threads and takes no locks; it is used from
+// one thread. A session, its data managers and the records that reach it
+// are used from the thread that opened the session (for the facade's
+// databases, the thread that constructed the facade); the read path keeps
+// its caches per thread. Builds without NDEBUG check this at every call of a
+// session and of its data managers: a call from another thread is refused
+// with kCodeRefused before it touches the file.
 #pragma once
 
 #include "HBRTypes.h"
@@ -99,6 +122,7 @@ struct sqlite3;
 namespace hbr {
 class SessionEngine;
 class Statement;
+struct SessionAccess;
 struct TableSchema;
 }
 
@@ -190,10 +214,8 @@ private:
 class HBRSession {
 public:
     // Closing with pending writes rolls them back and logs a warning (a
-    // message line beginning "WARNING: "). A session must not be deleted from
-    // inside one of its own row callbacks (forEachITableData, forEachRowView:
-    // the selection still runs on it); dataManager::deletePSession refuses
-    // that with kCodeBusy.
+    // message line beginning "WARNING: "). Not from inside one of the
+    // session's own row callbacks (see "Row callbacks" at the top).
     ~HBRSession();
     // Not copied: a session owns its connection.
     HBRSession(const HBRSession&) = delete;
@@ -228,20 +250,16 @@ public:
     bool isReadOnly() const;
     std::string getConfigDBPath() const;  // of the service that opened it
 
-    // Engine internals (used by the data managers).
-    sqlite3* handle() const { return db_; }
-    ResultMsg beginWrite();             // opens the transaction lazily
-    // A write failed: when SQLite ended the transaction with it, the session
-    // forgets it and the failure says that the pending writes were rolled back.
-    ResultMsg afterFailure(ResultMsg failed);
-    void noteInsert(long long id);
-    void setLastSQL(const std::string& sql);
-    hbr::SessionEngine& engine() const { return *engine_; }
-
 private:
     friend class HBRService;
     friend class InstanceDataManager;
+    // The engine's own access (service/sqlite/SessionAccess.h).
+    friend struct hbr::SessionAccess;
     HBRSession() = default;
+    ResultMsg beginWrite();
+    ResultMsg afterFailure(ResultMsg failed);
+    void noteInsert(long long id);
+    void setLastSQL(const std::string& sql);
     // Opens an existing file of this service (see HBRService::createSession).
     static ResultMsg open(const std::string& path, const std::string& configPath, bool readOnly,
                           HBRSession*& out);
@@ -275,8 +293,8 @@ public:
     HBRSession* getPSession() const { return session_; }
     // Closes and deletes the session; getPSession() is null afterwards.
     // Refused (kCodeBusy, the session stays open) while a row callback of the
-    // session runs (forEachITableData, forEachRowView, through any manager
-    // of the session): close it after the selection returns.
+    // session runs (see "Row callbacks" at the top): close it after the
+    // selection returns.
     ResultMsg deletePSession();
 
 protected:
@@ -321,10 +339,12 @@ public:
     // getITableData makes.
     void text(int slot, std::string& out) const;
 
-    // Made by the service: the current row of a select statement on a table.
+private:
+    // Made by the service (service/sqlite/SessionAccess.h): the current row
+    // of a select statement on a table.
+    friend struct hbr::SessionAccess;
     HBRRowView(const hbr::TableSchema& table, const hbr::Statement& st) : table_(table), st_(st) {}
 
-private:
     const hbr::TableSchema& table_;
     const hbr::Statement& st_;
 };
@@ -365,9 +385,7 @@ public:
     ResultMsg getITableData(std::string table, std::list<IQueryCondition> conds,
                             std::list<ITableData>& rows, IOrderClause* order);
     // Streaming form: `onRow` is called once per row with a reused row object.
-    // A callback may read through the session (nested selections, blob
-    // reads); closing the session from inside it is refused (see
-    // deletePSession) and deleting the session there is not allowed.
+    // What a callback may do: see "Row callbacks" at the top.
     ResultMsg forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                 const IOrderClause* order,
                                 const std::function<void(const ITableData&)>& onRow);

@@ -4,15 +4,20 @@
 
 #include <string>
 
-// Result of nearly every operation. 0 is success; 1 is a failure detected by
-// the data-access library itself; other codes come from the service library.
-struct ResultMsg {
+// Result of nearly every operation. 0 is success; kCodeFailed (1) is a
+// failure detected by the data-access library itself; other codes come from
+// the service library (HBRCode in HBRService.h). A result is not to be
+// dropped unseen: a caller that goes on whatever it says writes (void).
+struct [[nodiscard]] ResultMsg {
     int code = 0;
     std::string msg;
 
     ResultMsg() = default;
     ResultMsg(int c, std::string m) : code(c), msg(std::move(m)) {}
 };
+
+// The data-access library's own failure code; never a code of the service.
+constexpr int kCodeFailed = 1;
 
 // One table row as written to and read from the service.
 // Type codes: 1 integer, 2 text, 3 real.

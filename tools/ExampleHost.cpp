@@ -145,7 +145,7 @@ int run(const std::string& config) {
     OwnedList<Csr_PsmBuckleDAO> buckles;
     check("list the buckling checks", section.getCsr_PsmBuckleDAOList(buckles));
     std::list<int> coamingPanels;
-    if (!coamings.empty()) coamings.front()->getPanelIDs(coamingPanels);
+    if (!coamings.empty()) check("read the coaming's panels", coamings.front()->getPanelIDs(coamingPanels));
     if (sections.size() != 1 || panels.size() != 1 || plates.size() != 2 ||
         stiffeners.size() != 1 || holes.size() != 1 || coamingPanels.size() != 2 ||
         pillars.size() != 2 || buckles.size() != 1)

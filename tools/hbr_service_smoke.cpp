@@ -23,9 +23,9 @@ static int report(HBRService& service, const std::string& path) {
     }
     std::printf("opened %s: model \"%s\" (code \"%s\") version %d\n", path.c_str(), idm->modelName.c_str(),
                 idm->modelCode.c_str(), idm->modelVersion);
-    idm->deletePSession();
+    const ResultMsg closed = idm->deletePSession();
     delete idm;
-    return 0;
+    return closed.code == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {

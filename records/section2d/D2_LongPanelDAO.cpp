@@ -1,6 +1,6 @@
 #include "D2_LongPanelDAO.h"
 
-#include "HarboraNew.h"
+#include "DatabaseSlots.h"
 #include "RecordDeletes.h"
 
 D2_LongPanelDAO::D2_LongPanelDAO() { name = ""; }
@@ -28,6 +28,6 @@ ResultMsg D2_LongPanelDAO::FindByType(int type, std::list<D2_LongPanelDAO*>& out
 ResultMsg D2_LongPanelDAO::DeleteAllPanelBySection(int sectionID) {
     IQueryCondition condition = parentCondition("CSectionID_27", sectionID);
     condition.connector = "";
-    return deleteRowsAndCommit(HarboraNew::getCurrentWorkDBIDM(), schema().tableName, condition, true,
+    return deleteRowsAndCommit(qem::DatabaseSlots::work(), schema().tableName, condition, true,
                                "T_D2_LongPanel_27,D2_LongPanelDAO::deleteAllPanelBySection()");
 }

@@ -1,7 +1,7 @@
 #include "SectionBatch.h"
 
+#include "DatabaseSlots.h"
 #include "HBRService.h"
-#include "HarboraNew.h"
 
 #include <iterator>
 #include <unordered_set>
@@ -19,16 +19,16 @@ bool nullOrRepeated(const std::vector<DAO*>& records) {
 }
 
 // Commits the work session on its own, then every session through the
-// facade. The batch's records are in the work session, so its commit alone
+// commit-all hook (the facade's updateCommit). The batch's records are in the work session, so its commit alone
 // decides the batch: a failed one rolled all of them back (the result adds
 // the other sessions' codes, as updateCommit does); a successful one stored
 // all of them, and the batch is done even when another session's commit,
 // which held none of them, failed (updateCommit logs that one).
 ResultMsg commitAll(ResultMsg& workCommit) {
-    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    InstanceDataManager* work = qem::DatabaseSlots::work();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     workCommit = session != nullptr ? session->commit() : ResultMsg();
-    const ResultMsg all = HarboraNew::updateCommit();
+    const ResultMsg all = qem::DatabaseSlots::commitAll();
     if (workCommit.code != 0) return ResultMsg(workCommit.code + all.code, workCommit.msg);
     return workCommit;
 }
@@ -47,13 +47,13 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
                               const std::vector<DAO*>& records, const std::function<void(DAO&)>& bind,
                               int noCommit) {
     if (sectionRecordID <= 0)
-        return ResultMsg(1, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
-    if (nullOrRepeated(records)) return ResultMsg(1, kBadList);
+        return ResultMsg(kCodeFailed, "无法执行！需要先将" + className + "保存，才能执行当前接口。");
+    if (nullOrRepeated(records)) return ResultMsg(kCodeFailed, kBadList);
 
     // The batch stands or falls as one: after a failed save the writes of
     // the others are dropped again, so that no later commit stores part of a
     // batch reported failed.
-    InstanceDataManager* work = HarboraNew::getCurrentWorkDBIDM();
+    InstanceDataManager* work = qem::DatabaseSlots::work();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     ResultMsg result = session != nullptr ? session->beginBatch() : ResultMsg();
     if (result.code != 0) return result;
@@ -82,7 +82,7 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
     if (workCommit.code == 0) {
         const bool matched = handOutIds(DAO::returnMsgToVId(workCommit.msg), inserted);
         if (!matched && !failed) {
-            result = ResultMsg(1, kIdsUnmatched);
+            result = ResultMsg(kCodeFailed, kIdsUnmatched);
             failed = true;
         }
     }

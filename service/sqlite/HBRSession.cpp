@@ -4,6 +4,7 @@
 #include "LogManager.h"
 #include "MetaStore.h"
 #include "ModelSchema.h"
+#include "SessionAccess.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 
@@ -64,7 +65,19 @@ ResultMsg checkLength(sqlite3* db, off_t size, const std::string& path) {
 
 const char* const kRolledBack = "; the pending writes were rolled back and not stored";
 
+using hbr::SessionAccess;
+
 }  // namespace
+
+bool SessionAccess::openedOnThisThread(const HBRSession& s) {
+    return s.engine_->owner() == std::this_thread::get_id();
+}
+
+ResultMsg SessionAccess::wrongThread(const HBRSession& s) {
+    return ResultMsg(kCodeRefused, "session of " + s.path_ +
+                                       " called from a thread other than the one that opened it; the library is "
+                                       "used from one thread");
+}
 
 ResultMsg HBRSession::open(const std::string& path, const std::string& configPath, bool readOnly,
                            HBRSession*& out) {
@@ -117,6 +130,7 @@ HBRSession::~HBRSession() {
 
 ResultMsg HBRSession::createInstanceDataManager(InstanceDataManager*& out, int flag) {
     out = nullptr;
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     hbr::FileIdentity id;
     ResultMsg r = hbr::ModelSchema::readIdentity(db_, id);
     if (r.code != 0) return r;
@@ -137,6 +151,7 @@ ResultMsg HBRSession::createInstanceDataManager(InstanceDataManager*& out, int f
 
 ResultMsg HBRSession::createMetaDataManager(MetaDataManager*& out) {
     out = nullptr;
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     if (!hbr::MetaStore::hasTables(db_))
         return ResultMsg(kCodeNotOurs, "the file holds no meta model: " + path_);
     out = new MetaDataManager(this);
@@ -182,11 +197,12 @@ void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
 void HBRSession::setLastSQL(const std::string& sql) { lastSQL_.assign(sql); }
 
 ResultMsg HBRSession::commit() {
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     if (lostTxn_) {
         // Writes that SQLite dropped earlier: none of this transaction may
         // be stored as if the whole of it were.
         lostTxn_ = false;
-        rollback();
+        (void)rollback();  // what is left of it goes; the commit's failure is the answer
         return ResultMsg(kCodeSQLite, "an earlier failure ended the transaction on " + path_ + kRolledBack);
     }
     if (!inTxn_) {
@@ -221,6 +237,7 @@ ResultMsg HBRSession::commit() {
 }
 
 ResultMsg HBRSession::rollback() {
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     pendingIds_.clear();
     lostTxn_ = false;
     if (!inTxn_) return ResultMsg(0, "");
@@ -240,6 +257,7 @@ bool HBRSession::isReadOnly() const { return readOnly_; }
 std::string HBRSession::getConfigDBPath() const { return configPath_; }
 
 ResultMsg HBRSession::beginBatch() {
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     batchOpen_ = true;
     batchIds_ = pendingIds_.size();
     batchTxn_ = txnSerial_;
@@ -254,6 +272,7 @@ ResultMsg HBRSession::beginBatch() {
 }
 
 ResultMsg HBRSession::endBatch(bool keep) {
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     if (!batchOpen_) return ResultMsg();
     batchOpen_ = false;
     // Still the transaction the batch began in (a batch begun outside one is

@@ -4,9 +4,11 @@
 #include "MetaStore.h"
 #include "ModelSchema.h"
 #include "QueryBuilder.h"
+#include "SessionAccess.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
+#include "Transaction.h"
 
 #include <sqlite3.h>
 
@@ -18,6 +20,7 @@
 using hbr::BoundValue;
 using hbr::QueryBuilder;
 using hbr::QueryParts;
+using hbr::SessionAccess;
 using hbr::Statement;
 using hbr::TableSchema;
 
@@ -86,7 +89,7 @@ ResultMsg collectSlots(const TableSchema& table, int n, Name&& name, Value&& val
 // The table of `row` and its validated columns.
 ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowColumns& out) {
     ResultMsg r;
-    table = s.engine().table(row.tableName, r);
+    table = SessionAccess::engine(s).table(row.tableName, r);
     if (!table) return r;
     return collectSlots(
         *table, row.colCount < 0 ? 0 : row.colCount, [&row](int i) -> const std::string& { return row.colNames[i]; },
@@ -143,7 +146,7 @@ struct KnownNames {
 
 ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, RowColumns& out) {
     ResultMsg r;
-    table = s.engine().table(row.tableName, r);
+    table = SessionAccess::engine(s).table(row.tableName, r);
     if (!table) return r;
     static thread_local KnownNames known;
     if (row.namesKey != nullptr && row.namesKey == known.key && table->serial == known.layout &&
@@ -193,8 +196,9 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
 template <typename Attempt>
 ResultMsg withLayouts(HBRSession* s, Attempt&& attempt) {
     if (s == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
     ResultMsg r = attempt(*s);
-    if (r.code != 0 && s->engine().schemaChanged()) r = attempt(*s);
+    if (r.code != 0 && SessionAccess::engine(*s).schemaChanged()) r = attempt(*s);
     return r;
 }
 
@@ -211,7 +215,7 @@ void fillRow(const TableSchema& table, const Statement& st, ITableData& row, boo
         }
         row.colCount = n + 1;
     }
-    const HBRRowView view(table, st);
+    const HBRRowView view = SessionAccess::rowView(table, st);
     for (int slot = 0; slot <= n; ++slot) view.text(slot, row.colValues[slot]);
 }
 
@@ -239,13 +243,13 @@ ResultMsg runWrite(HBRSession& s, const std::string& sql, const std::vector<Boun
     hbr::WriteGuard guard(s);
     ResultMsg r = guard.begin();
     if (r.code != 0) return r;
-    s.setLastSQL(sql);
+    SessionAccess::setLastSQL(s, sql);
     Statement st;
-    int rc = s.engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
+    int rc = SessionAccess::engine(s).prepare(sql, st);
+    if (rc != SQLITE_OK) return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, sql));
     QueryBuilder::bind(st, binds, 1);
     rc = st.step();
-    if (rc != SQLITE_DONE) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
+    if (rc != SQLITE_DONE) return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, sql));
     return guard.finish(check());
 }
 
@@ -314,7 +318,7 @@ template <typename Selection, typename OnRow>
 ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& selection, OnRow& onRow, bool confirm,
                      bool& stale, bool& delivered) {
     ResultMsg r;
-    TablePtr table = s.engine().table(tableName, r);
+    TablePtr table = SessionAccess::engine(s).table(tableName, r);
     if (!table) return r;
     if (table->columns.size() + 1 > static_cast<size_t>(ITableData::kSlots))
         return ResultMsg(kCodeRefused, "table has more columns than a row holds: " + tableName);
@@ -322,13 +326,13 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& sel
     r = selection.text(*table, text);
     if (r.code != 0) return r;
     const std::string& sql = *text;
-    s.setLastSQL(sql);
+    SessionAccess::setLastSQL(s, sql);
     Statement st;
-    int rc = s.engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
+    int rc = SessionAccess::engine(s).prepare(sql, st);
+    if (rc != SQLITE_OK) return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, sql));
     selection.bind(st);
     rc = st.step();
-    if (rc == SQLITE_ROW && confirm && s.engine().schemaChangedUnderLock()) {
+    if (rc == SQLITE_ROW && confirm && SessionAccess::engine(s).schemaChangedUnderLock()) {
         stale = true;
         return ResultMsg(0, "");
     }
@@ -336,7 +340,7 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& sel
         delivered = true;
         onRow(*table, st);
     }
-    if (rc != SQLITE_DONE) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, sql));
+    if (rc != SQLITE_DONE) return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, sql));
     return ResultMsg(0, "");
 }
 
@@ -346,9 +350,10 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& sel
 template <typename Selection, typename OnRow>
 ResultMsg runSelection(HBRSession* s, const std::string& tableName, Selection&& selection, OnRow&& onRow) {
     if (s == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
     bool stale = false, delivered = false;
     ResultMsg r = selectOnce(*s, tableName, selection, onRow, true, stale, delivered);
-    if (stale || (r.code != 0 && !delivered && s->engine().schemaChanged()))
+    if (stale || (r.code != 0 && !delivered && SessionAccess::engine(*s).schemaChanged()))
         r = selectOnce(*s, tableName, selection, onRow, false, stale, delivered);
     return r;
 }
@@ -411,7 +416,7 @@ ResultMsg openConfig(const std::string& path, sqlite3*& db) {
 // The table, which must declare `column` as a BLOB column.
 ResultMsg blobColumn(HBRSession& s, const std::string& table, const std::string& column, TablePtr& t) {
     ResultMsg r;
-    t = s.engine().table(table, r);
+    t = SessionAccess::engine(s).table(table, r);
     if (!t) return r;
     int pos = t->find(column);
     if (pos < 0 || t->columns[pos].type != kColBlob)
@@ -435,7 +440,7 @@ ResultMsg updateBlob(HBRSession& s, const std::string& table, const std::string&
     row.kind = BoundValue::Int;
     row.i = id;
     std::string sql = "UPDATE " + hbr::quoteIdent(t->name) + " SET " + hbr::quoteIdent(column) + " = ? WHERE id = ?";
-    sqlite3* db = s.handle();
+    sqlite3* db = SessionAccess::handle(s);
     return runWrite(s, sql, {blob, row}, [db, id, &table] {
         return sqlite3_changes(db) == 0 ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table)
                                         : ResultMsg(0, "");
@@ -450,14 +455,14 @@ ResultMsg readBlob(HBRSession& s, const std::string& table, const std::string& c
     ResultMsg r = blobColumn(s, table, column, t);
     if (r.code != 0) return r;
     std::string sql = "SELECT " + hbr::quoteIdent(column) + " FROM " + hbr::quoteIdent(t->name) + " WHERE id = ?1";
-    s.setLastSQL(sql);
+    SessionAccess::setLastSQL(s, sql);
     Statement st;
-    int rc = s.engine().prepare(sql, st);
-    if (rc != SQLITE_OK) return hbr::sqliteFailure(s.handle(), rc, sql);
+    int rc = SessionAccess::engine(s).prepare(sql, st);
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(SessionAccess::handle(s), rc, sql);
     st.bindInt(1, id);
     rc = st.step();
     if (rc == SQLITE_DONE) return ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + table);
-    if (rc != SQLITE_ROW) return hbr::sqliteFailure(s.handle(), rc, sql);
+    if (rc != SQLITE_ROW) return hbr::sqliteFailure(SessionAccess::handle(s), rc, sql);
     const void* bytes = sqlite3_column_blob(st.get(), 0);
     size_t n = static_cast<size_t>(sqlite3_column_bytes(st.get(), 0));
     if (bytes == nullptr || n == 0) return ResultMsg(0, "");
@@ -492,8 +497,8 @@ ResultMsg insertRow(HBRSession* session, const Row& row) {
         });
         r = runWrite(s, sql, cols.values);
         if (r.code != 0) return r;
-        long long id = sqlite3_last_insert_rowid(s.handle());
-        s.noteInsert(id);
+        long long id = sqlite3_last_insert_rowid(SessionAccess::handle(s));
+        SessionAccess::noteInsert(s, id);
         return ResultMsg(0, std::to_string(id));
     });
 }
@@ -566,7 +571,8 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
                                                  const IOrderClause* order,
                                                  const std::function<void(const ITableData&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
-    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
+    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     ITableData row;
     bool namesFilled = false;
     return runSelect(session_, table, conds, order, [&](const TableSchema& t, const Statement& st) {
@@ -580,18 +586,19 @@ ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list
                                               const IOrderClause* order,
                                               const std::function<void(const HBRRowView&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
-    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
+    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelect(session_, table, conds, order,
-                     [&](const TableSchema& t, const Statement& st) { onRow(HBRRowView(t, st)); });
+                     [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
 }
 
 ResultMsg InstanceDataManager::forEachRowViewWhereEqual(const std::string& table, const std::string& column,
                                                        long long value,
                                                        const std::function<void(const HBRRowView&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
-    hbr::SessionEngine::RowCallbackScope inCallback(session_->engine());
+    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelection(session_, table, EqualSelection{column, value},
-                        [&](const TableSchema& t, const Statement& st) { onRow(HBRRowView(t, st)); });
+                        [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
 }
 
 ResultMsg InstanceDataManager::addITableData(const ITableData& row, int /*flag*/) {
@@ -621,7 +628,7 @@ ResultMsg InstanceDataManager::updateRowValuesById(const HBRRowValues& row, int 
             return r;
         },
         [this, id, &row] {
-            return sqlite3_changes(session_->handle()) == 0
+            return sqlite3_changes(SessionAccess::handle(*session_)) == 0
                        ? ResultMsg(kCodeNotFound, "no row " + std::to_string(id) + " in " + row.tableName)
                        : ResultMsg(0, "");
         });
@@ -631,18 +638,18 @@ ResultMsg InstanceDataManager::hasRowWithId(const std::string& table, int id, bo
     found = false;
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
-        TablePtr t = s.engine().table(table, r);
+        TablePtr t = SessionAccess::engine(s).table(table, r);
         if (!t) return r;
         r = idSelection(*t);
         if (r.code != 0) return r;
-        s.setLastSQL(t->idSelectSql);
+        SessionAccess::setLastSQL(s, t->idSelectSql);
         Statement st;
-        int rc = s.engine().prepare(t->idExistsSql, st);
-        if (rc != SQLITE_OK) return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, t->idExistsSql));
+        int rc = SessionAccess::engine(s).prepare(t->idExistsSql, st);
+        if (rc != SQLITE_OK) return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, t->idExistsSql));
         st.bindInt(1, id);
         rc = st.step();
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            return s.afterFailure(hbr::sqliteFailure(s.handle(), rc, t->idExistsSql));
+            return SessionAccess::afterFailure(s, hbr::sqliteFailure(SessionAccess::handle(s), rc, t->idExistsSql));
         found = rc == SQLITE_ROW;
         return ResultMsg(0, "");
     });
@@ -651,7 +658,7 @@ ResultMsg InstanceDataManager::hasRowWithId(const std::string& table, int id, bo
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
-        TablePtr t = s.engine().table(table, r);
+        TablePtr t = SessionAccess::engine(s).table(table, r);
         if (!t) return r;
         BoundValue v;
         v.kind = BoundValue::Int;
@@ -663,7 +670,7 @@ ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
 ResultMsg InstanceDataManager::deleteITableDataAll(std::string table) {
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
-        TablePtr t = s.engine().table(table, r);
+        TablePtr t = SessionAccess::engine(s).table(table, r);
         if (!t) return r;
         return runWrite(s, "DELETE FROM " + hbr::quoteIdent(t->name), {});
     });
@@ -672,7 +679,7 @@ ResultMsg InstanceDataManager::deleteITableDataAll(std::string table) {
 ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conds) {
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
-        TablePtr t = s.engine().table(table, r);
+        TablePtr t = SessionAccess::engine(s).table(table, r);
         if (!t) return r;
         if (conds.empty()) return ResultMsg(kCodeRefused, "delete by condition without a condition");
         QueryParts q;
@@ -687,7 +694,7 @@ ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, s
     storedName.clear();
     return withLayouts(session_, [&](HBRSession& s) {
         ResultMsg r;
-        TablePtr t = s.engine().table(table, r);
+        TablePtr t = SessionAccess::engine(s).table(table, r);
         if (!t) return r;
         if (name.empty()) return ResultMsg(kCodeRefused, "empty column name");
         for (int pass = 0; pass < 3; ++pass)
@@ -702,15 +709,17 @@ ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, s
 
 ResultMsg InstanceDataManager::initialMetaDataCache() {
     if (session_ == nullptr) return kNoSession;
-    ResultMsg r = session_->engine().loadAll();
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
+    ResultMsg r = SessionAccess::engine(*session_).loadAll();
     if (r.code == 0) metaDataCacheExists = true;
     return r;
 }
 
 ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     if (version <= 0) return ResultMsg(kCodeRefused, "upgrade to version " + std::to_string(version) + " refused");
-    sqlite3* db = session_->handle();
+    sqlite3* db = SessionAccess::handle(*session_);
     hbr::FileIdentity id;
     ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
     if (r.code != 0) return r;
@@ -733,23 +742,24 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
     closeConfig(cfg);
     if (r.code != 0) return r;
 
-    session_->setLastSQL("upgrade of " + session_->getFilePath());
-    int rc = hbr::execSql(db, "BEGIN IMMEDIATE");
+    SessionAccess::setLastSQL(*session_, "upgrade of " + session_->getFilePath());
+    hbr::Transaction txn(db);
+    int rc = txn.begin();
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
     r = hbr::ModelSchema::apply(db, meta);
     hbr::FileIdentity upgraded = id;
     upgraded.version = version;
     if (r.code == 0) r = hbr::ModelSchema::writeIdentity(db, upgraded);
     if (r.code == 0) {
-        rc = hbr::execSql(db, "COMMIT");
+        rc = txn.commit();
         if (rc != SQLITE_OK) r = hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
     }
     if (r.code != 0) {
-        hbr::execSql(db, "ROLLBACK");
-        session_->engine().forgetSchema();
+        txn.rollback();
+        SessionAccess::engine(*session_).forgetSchema();
         return r;
     }
-    session_->engine().forgetSchema();
+    SessionAccess::engine(*session_).forgetSchema();
     int from = id.version;
     modelVersion = version;
     return ResultMsg(0, "upgraded from version " + std::to_string(from) + " to " + std::to_string(version));
@@ -758,9 +768,10 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
 ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel model, HBRSession*& out, int /*flag*/) {
     out = nullptr;
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     if (model.filePath.empty()) return ResultMsg(kCodeRefused, "no file path for the new database");
     if (model.version <= 0) return ResultMsg(kCodeRefused, "model version must be positive");
-    sqlite3* db = session_->handle();
+    sqlite3* db = SessionAccess::handle(*session_);
     if (!hbr::MetaStore::hasTables(db))
         return ResultMsg(kCodeNotOurs, "no meta model in " + session_->getFilePath());
     MetaModelVersion meta;

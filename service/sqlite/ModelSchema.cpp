@@ -5,6 +5,7 @@
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
+#include "Transaction.h"
 
 #include <cerrno>
 #include <cstring>
@@ -185,16 +186,16 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
         r = sqliteFailure(db, rc, "opening the new file " + path);
     } else {
         execSql(db, "PRAGMA synchronous = FULL");
-        rc = execSql(db, "BEGIN IMMEDIATE");
+        Transaction txn(db);  // what is not committed is rolled back before the close
+        rc = txn.begin();
         if (rc != SQLITE_OK) r = sqliteFailure(db, rc, "creating " + path);
         if (r.code == 0) r = writeIdentity(db, id);
         if (r.code == 0) r = apply(db, model);
         if (r.code == 0 && extra) r = extra(db);
         if (r.code == 0) {
-            rc = execSql(db, "COMMIT");
+            rc = txn.commit();
             if (rc != SQLITE_OK) r = sqliteFailure(db, rc, "creating " + path);
         }
-        if (r.code != 0) execSql(db, "ROLLBACK");
     }
     sqlite3_close_v2(db);
     if (r.code != 0) {

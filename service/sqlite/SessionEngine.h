@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HBRService.h"
+#include "SessionAccess.h"
 #include "Statement.h"
 
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -95,6 +97,8 @@ class SessionEngine {
 public:
     explicit SessionEngine(sqlite3* db) : db_(db) {}
     ~SessionEngine();
+    // The thread that opened the session (see SessionAccess::onOwnerThread).
+    std::thread::id owner() const { return owner_; }
     SessionEngine(const SessionEngine&) = delete;
     SessionEngine& operator=(const SessionEngine&) = delete;
 
@@ -167,6 +171,7 @@ private:
     void evictStatements();
 
     sqlite3* db_;
+    const std::thread::id owner_ = std::this_thread::get_id();
     StatementList stmtOrder_;
     // Statement texts are long (an insert of 31 columns is 700 bytes) and
     // mostly differ in their first or last bytes: the hash reads the length,
@@ -199,12 +204,13 @@ class WriteGuard {
 public:
     explicit WriteGuard(HBRSession& s) : s_(s), wasPending_(s.hasPendingWrites()) {}
     ~WriteGuard() {
-        if (!done_ && !wasPending_ && s_.hasPendingWrites()) s_.rollback();
+        // A destructor answers nothing; the operation's failure is the answer.
+        if (!done_ && !wasPending_ && s_.hasPendingWrites()) (void)s_.rollback();
     }
     WriteGuard(const WriteGuard&) = delete;
     WriteGuard& operator=(const WriteGuard&) = delete;
 
-    ResultMsg begin() { return s_.beginWrite(); }
+    ResultMsg begin() { return SessionAccess::beginWrite(s_); }
     // The operation's result; a success keeps the transaction.
     ResultMsg finish(ResultMsg r) {
         done_ = r.code == 0;

@@ -4,6 +4,7 @@
 
 #include "BlobTestDAO.h"
 #include "HBRService.h"
+#include "sqlite/SessionAccess.h"
 
 #include <sqlite3.h>
 
@@ -175,7 +176,7 @@ TEST_F(BlobTest, ABlobOverSQLitesLengthLimitIsRefusedAndTheStoredOneStays) {
     ASSERT_EQ(0, record.saveDoublePrtData(const_cast<double*>(doubles.data()), 3).code);
     ASSERT_EQ(0, record.saveBlobCharPrtData(const_cast<char*>("keep"), 4).code);
     const int limit = 8000;
-    sqlite3_limit(HarboraNew::getCurrentWorkDBIDM()->getPSession()->handle(), SQLITE_LIMIT_LENGTH, limit);
+    sqlite3_limit(hbr::SessionAccess::handle(*HarboraNew::getCurrentWorkDBIDM()->getPSession()), SQLITE_LIMIT_LENGTH, limit);
 
     std::vector<double> tooMany(limit / 8 + 1, 0.5);
     std::vector<char> tooLong(limit + 1, 'x');

@@ -157,7 +157,7 @@ TEST_F(FinderTest, FindsReadByNameAfterTheColumnsMovedAndInsideASink) {
                              auto* item = dynamic_cast<FixtureItemDAO*>(object);
                              n.outer.push_back(item);
                              FixtureItemDAO* again = nullptr;
-                             FixtureItemDAO::FindByID(item->ID, again);
+                             EXPECT_EQ(0, FixtureItemDAO::FindByID(item->ID, again).code);
                              if (again == nullptr || again->count != item->count || again->label != item->label)
                                  ++n.mismatched;
                              delete again;

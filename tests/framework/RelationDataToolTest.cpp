@@ -252,7 +252,7 @@ TEST_F(RelationTest, FilterKeepsTheWantedAndDeletesTheRestUncommitted) {
     EXPECT_TRUE(workHasPendingWrites());
     ASSERT_EQ(0, HarboraNew::updateCommit().code);
     FixtureItemDAO* gone = nullptr;
-    FixtureItemDAO::FindByID(sevenId, gone);
+    EXPECT_EQ(0, FixtureItemDAO::FindByID(sevenId, gone).code);
     EXPECT_EQ(nullptr, gone);
     delete gone;
     EXPECT_EQ(1u, storedCount());

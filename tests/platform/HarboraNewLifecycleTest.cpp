@@ -275,7 +275,7 @@ TEST_F(StartUpTest, ConfigSwitchTakesTheNewFileOnlyOnSuccess) {
 TEST_F(StartUpTest, DestroyingTheFacadeClosesEverySession) {
     const std::string project = dir.file("p.VRLP");
     ASSERT_NO_FATAL_FAILURE(createModelFile(config, "M_ProjectData", 1, project));
-    HarboraNew::setDefaultProjectTopFolder(dir.path());
+    ASSERT_EQ(0, HarboraNew::setDefaultProjectTopFolder(dir.path()).code);
     start();
     ASSERT_EQ(HarboraNew::setCurrentWorkDB(project, 1).code, 0);
     // Pending writes are rolled back when their session closes.

@@ -100,7 +100,7 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     EXPECT_EQ(p.createSec, p.editSec);
     EXPECT_EQ(p.dP_RVersion, HarboraNew::getReleaseVersion());
     int newest = 0;
-    HarboraNew::getCurrHBRConfigMDM()->getCurrMaxVersionNoFromDB(newest, "M_ProjectData");
+    EXPECT_EQ(0, HarboraNew::getCurrHBRConfigMDM()->getCurrMaxVersionNoFromDB(newest, "M_ProjectData").code);
     EXPECT_EQ(p.dB_MVersion, std::to_string(newest));
 
     {
@@ -147,7 +147,7 @@ TEST_F(ProjectTest, CreateSaveReopenKeepsRowAndOpenedRecordInStep) {
     EXPECT_EQ(again.createMonth, p.createMonth);
     EXPECT_EQ(again.editDay, p.editDay);
     std::string model, release;
-    again.getVersionInfo(model, release);
+    EXPECT_EQ(0, again.getVersionInfo(model, release).code);
     EXPECT_EQ(model, p.dB_MVersion);
     EXPECT_EQ(release, HarboraNew::getReleaseVersion());
 
@@ -561,7 +561,7 @@ TEST_F(ProjectTest, BackupsKeepTheNewestFiveOfThisProjectOnly) {
     const std::string backup = folder + added.front();
     EXPECT_EQ(integrity(backup), "ok");
     EXPECT_EQ(countRows(backup, "T_Project_1"), 1);
-    idm->getPSession()->rollback();
+    EXPECT_EQ(0, idm->getPSession()->rollback().code);
 }
 
 // Pruning runs only after a successful copy, and only over more than five.

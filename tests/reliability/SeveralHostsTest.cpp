@@ -9,6 +9,7 @@
 #include "OwnedList.h"
 #include "ProjectDAO.h"
 #include "ReliabilitySupport.h"
+#include "SoftwareOperatorDAO.h"
 #include "TaskDAO.h"
 
 #include <sqlite3.h>
@@ -304,6 +305,30 @@ TEST_F(SeveralHostsTest, StartUpWaitsForALockedProjectManagementFileOrOpensItLat
         ResultMsg opened = openProject();
         EXPECT_EQ(opened.code, 0) << opened.msg;
     }
+}
+
+// The same past the wait, but the first call after start-up that needs the
+// project-management file is a record's: the record framework's database
+// slot opens it through the facade, and the record is stored.
+TEST_F(SeveralHostsTest, ARecordOpensTheProjectManagementFileThatStartUpFoundLocked) {
+    facade.reset();
+    const std::string pm = dir.file("HBRProjectManage.hbr");
+    BusyWait wait(100);
+    Host holder({"hold", pm, "write", "1500"}, dir.path());
+    ASSERT_TRUE(holder.expect("held"));
+    qemtest::LogCapture log;
+    HarboraNew started(configPath);
+    EXPECT_TRUE(log.hasMessagePrefix("启动时数据库被其他进程锁定"));
+    ASSERT_TRUE(holder.expect("released"));
+
+    SoftwareOperatorDAO op;
+    op.name = "operator after the lock";
+    const ResultMsg saved = op.save(0);
+    ASSERT_EQ(saved.code, 0) << saved.msg;
+    EXPECT_GT(op.ID, 0);
+    EXPECT_TRUE(log.hasMessagePrefix("启动时被锁定的数据库已重新打开"));
+    EXPECT_EQ(rowsOf(pm, "SELECT count(*) FROM " + SoftwareOperatorDAO::schema().tableName),
+              (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
 // A task file whose writer crashed left a hot journal: the listing rolls it

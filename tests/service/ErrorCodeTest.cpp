@@ -2,6 +2,7 @@
 // files that go through it.
 #include "ServiceFixture.h"
 
+#include "sqlite/SessionAccess.h"
 #include "sqlite/Statement.h"
 
 #include <sqlite3.h>
@@ -112,7 +113,7 @@ TEST_F(ErrorCodeFileTest, FailuresOfRealFilesGiveTheirCodesAndStoreNothing) {
         {"a file at its page limit",
          [] {},
          [](OpenFile& f) {
-             ASSERT_EQ(sqlite3_exec(f.session->handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+             ASSERT_EQ(sqlite3_exec(hbr::SessionAccess::handle(*f.session), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
                        SQLITE_OK);
          },
          [&big](OpenFile& f) { return f.idm->addITableData(makeRow("T_FxItem_1", {{"CNote_1", 2, big}}), 1); },

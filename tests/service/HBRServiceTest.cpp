@@ -44,7 +44,7 @@ TEST(HBRServiceTest, ConfigPathFromTheEnvironmentElseTheWorkingFolder) {
     for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
         EnvVar env("HBR_CONFIG_DB", unset);
         HBRService s;
-        s.initial();
+        EXPECT_EQ(0, s.initial().code);
         EXPECT_EQ(s.getConfigDBPath(), "./HBRConfig.hbr");
         s.setConfigDBPath("/other.hbr");
         EXPECT_EQ(s.getConfigDBPath(), "/other.hbr");

@@ -134,7 +134,7 @@ TEST_F(ModelFileTest, CreationFindsTheModelByCodeAndGivesAWorkingSession) {
     EXPECT_EQ(idm->modelVersion, 1);
     EXPECT_EQ(idm->addITableData(makeRow("T_FxItem_1", {{"CName_1", 2, "x"}}), 1).code, 0);
     EXPECT_EQ(s->commit().msg, "1");
-    idm->deletePSession();
+    EXPECT_EQ(0, idm->deletePSession().code);
     delete idm;
 }
 
@@ -438,7 +438,7 @@ TEST_F(ModelFileTest, InvalidModelsAreRefusedAndNothingIsWritten) {
     }
     EXPECT_FALSE(config->session->hasPendingWrites());
     int version = 0;
-    mdm->getCurrMaxVersionNoFromDB(version, "M_Fixture");
+    EXPECT_EQ(0, mdm->getCurrMaxVersionNoFromDB(version, "M_Fixture").code);
     EXPECT_EQ(version, 2);
     // The widest table a row can carry is accepted, and names are quoted safely.
     MetaModelVersion wide = with([&](MetaModelVersion& m) {

@@ -217,7 +217,7 @@ TEST_F(QueryTest, DeleteByConditionNeedsACondition) {
     EXPECT_EQ(r.code, kCodeRefused);
     EXPECT_EQ(rowIds([&] {
                   std::list<ITableData> rows;
-                  work->idm->getITableData(kItems, {}, rows, nullptr);
+                  EXPECT_EQ(0, work->idm->getITableData(kItems, {}, rows, nullptr).code);
                   return rows;
               }()),
               (std::vector<int>{1, 2, 3, 4, 5}));
@@ -225,7 +225,7 @@ TEST_F(QueryTest, DeleteByConditionNeedsACondition) {
     r = work->idm->deleteITableDataByCondition(kItems, {cond("CName_1", " like ", "'alpha%'")});
     EXPECT_EQ(r.code, 0) << r.msg;
     std::list<ITableData> rows;
-    work->idm->getITableData(kItems, {}, rows, nullptr);
+    EXPECT_EQ(0, work->idm->getITableData(kItems, {}, rows, nullptr).code);
     EXPECT_EQ(rowIds(rows), (std::vector<int>{1, 4}));
 }
 

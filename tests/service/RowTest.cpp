@@ -3,6 +3,7 @@
 // shared row types.
 #include "ServiceFixture.h"
 #include "StringHelper.h"
+#include "sqlite/SessionAccess.h"
 
 #include <sqlite3.h>
 
@@ -452,7 +453,7 @@ TEST_F(RowTest, SelectionsAppendAndStreamWithOneReusedRow) {
     int inner = 0;
     r = work->idm->forEachITableData("T_FxPart_2", {cond("id", " <= ", "2")}, nullptr, [&](const ITableData&) {
         std::list<ITableData> sub;
-        work->idm->getITableData("T_FxPart_2", {cond("id", " <= ", "2")}, sub, nullptr);
+        EXPECT_EQ(0, work->idm->getITableData("T_FxPart_2", {cond("id", " <= ", "2")}, sub, nullptr).code);
         inner += static_cast<int>(sub.size());
     });
     EXPECT_EQ(r.code, 0);
@@ -591,7 +592,7 @@ TEST_F(RowTest, ValuesOverTheLengthLimitAreRefusedAndChangeNothing) {
     ASSERT_EQ(work->idm->updateIBlobTableData("T_FxBlob_4", "CDoubleData_4", stored, 2, 1).code, 0);
     ASSERT_EQ(work->session->commit().code, 0);
     const int limit = 4096;
-    sqlite3_limit(work->session->handle(), SQLITE_LIMIT_LENGTH, limit);
+    sqlite3_limit(hbr::SessionAccess::handle(*work->session), SQLITE_LIMIT_LENGTH, limit);
 
     std::vector<double> blob(limit / 8 + 1, 0.5);
     const std::string text(limit + 1, 'x');

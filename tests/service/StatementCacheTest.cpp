@@ -3,6 +3,7 @@
 // is never finalized or handed out again while it is in use.
 #include "ServiceFixture.h"
 
+#include "sqlite/SessionAccess.h"
 #include "sqlite/SessionEngine.h"
 
 #include <sqlite3.h>
@@ -26,11 +27,11 @@ protected:
         ASSERT_EQ(work->session->commit().code, 0);
     }
 
-    hbr::SessionEngine& engine() { return work->session->engine(); }
+    hbr::SessionEngine& engine() { return hbr::SessionAccess::engine(*work->session); }
     // Heap that SQLite holds for the connection's prepared statements.
     int statementMemory() {
         int current = 0, highest = 0;
-        sqlite3_db_status(work->session->handle(), SQLITE_DBSTATUS_STMT_USED, &current, &highest, 0);
+        sqlite3_db_status(hbr::SessionAccess::handle(*work->session), SQLITE_DBSTATUS_STMT_USED, &current, &highest, 0);
         return current;
     }
     // The first `n` of the distinct two-condition shapes on T_FxItem_1.

@@ -110,7 +110,8 @@ ResultMsg writeUnit(const std::string& key, bool batch, Longest& longest, std::s
         const ResultMsg saved = longest([&] { return panels[k].save(batch ? 1 : 0); });
         if (saved.code != 0) {
             // A unit that failed half-way leaves nothing for a later commit.
-            if (batch) HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback();
+            // The save's failure is what the host reports.
+            if (batch) (void)HarboraNew::getCurrentWorkDBIDM()->getPSession()->rollback();
             return saved;
         }
     }
