@@ -313,7 +313,7 @@ public:                                                           \
     }                                                                                    \
     std::string Class::GetDAOClassName() { return schema().info.className; }             \
     const RecordSchema<Class>& Class::schema() {                                         \
-        auto col = [](const char* n, auto m) { return RecordColumn<Class>(n, m); };      \
+        auto col = [](const char* column, auto member) { return RecordColumn<Class>(column, member); }; \
         static const RecordSchema<Class> s(#Class, Table, Class().daoType,               \
                                            &Class::createObject, {__VA_ARGS__}, Blobs);  \
         return s;                                                                        \

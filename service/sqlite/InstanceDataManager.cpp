@@ -90,8 +90,8 @@ ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowC
     if (!table) return r;
     return collectSlots(
         *table, row.colCount < 0 ? 0 : row.colCount, [&row](int i) -> const std::string& { return row.colNames[i]; },
-        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
-            return QueryBuilder::columnValue(*table, column, row.colValues[i], out);
+        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& bound) {
+            return QueryBuilder::columnValue(*table, column, row.colValues[i], bound);
         },
         out);
 }
@@ -105,21 +105,21 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
     return collectSlots(
         *table, static_cast<int>(row.values.size()),
         [&row](int i) -> const std::string& { return *row.values[static_cast<size_t>(i)].name; },
-        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
+        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& bound) {
             const HBRColumnValue& v = row.values[static_cast<size_t>(i)];
             if (v.kind == column.type && v.kind == kColInteger) {
-                out.kind = BoundValue::Int;
-                out.i = v.integer;
+                bound.kind = BoundValue::Int;
+                bound.i = v.integer;
             } else if (v.kind == column.type && v.kind == kColReal) {
-                QueryBuilder::realValue(v.real, out);
+                QueryBuilder::realValue(v.real, bound);
             } else if (v.kind == column.type && v.kind == kColText) {
-                out.kind = BoundValue::Text;
-                out.ref = v.text;  // the caller's text, unchanged during the write
+                bound.kind = BoundValue::Text;
+                bound.ref = v.text;  // the caller's text, unchanged during the write
             } else {
                 const std::string text = v.kind == kColInteger ? std::to_string(v.integer)
                                          : v.kind == kColReal  ? StringHelper::doubleTostring(v.real)
                                                                : *v.text;
-                return QueryBuilder::columnValue(*table, column, text, out);
+                return QueryBuilder::columnValue(*table, column, text, bound);
             }
             return ResultMsg();
         },
