@@ -26,6 +26,7 @@
 #include "Mapper.h"
 #include "TypedRowMapper.h"
 #include "StringHelper.h"
+#include "Export.h"
 
 #include <climits>
 #include <cmath>
@@ -51,7 +52,7 @@ struct RecordInfo {
     std::vector<ColumnInfo> blobColumns; // extra BLOB columns of the table
 };
 
-class RecordRegistry {
+class QEM_API RecordRegistry {
 public:
     // Classes in registration order is not stable across builds; all() sorts by name.
     static bool add(const RecordInfo* info);

@@ -8,6 +8,7 @@
 // a row callback of one of those sessions is not allowed. Nothing here throws.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class InstanceDataManager;
 class LogManager;
 class MetaDataManager;
 
-class HarboraNew {
+class QEM_API HarboraNew {
 public:
     explicit HarboraNew(std::string configDBPath);
     HarboraNew();

@@ -84,6 +84,7 @@
 // takes new writes at once.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <functional>
@@ -145,7 +146,7 @@ struct MetaModelVersion {
     std::vector<MetaTable> tables;
 };
 
-class HBRService {
+class HBR_API HBRService {
 public:
     // How long a connection waits for a lock held by another process.
     static constexpr int kDefaultBusyWaitMs = 5000;
@@ -187,7 +188,7 @@ private:
     std::string configPath_;
 };
 
-class HBRSession {
+class HBR_API HBRSession {
 public:
     // Closing with pending writes rolls them back and logs a warning (a
     // message line beginning "WARNING: "). A session must not be deleted from
@@ -266,7 +267,7 @@ private:
 
 // Base of the data managers. Deleting a manager never closes its session; only
 // deletePSession does.
-class dataManager {
+class HBR_API dataManager {
 public:
     virtual ~dataManager();
     // Not copied: a copy would close the same session again.
@@ -290,7 +291,7 @@ protected:
 // columns in table order; any other slot (slotOf's -1 included) reads as the
 // empty text: kind 0, integer 0, real 0.0, text "". Valid only inside the
 // call that hands it out.
-class HBRRowView {
+class HBR_API HBRRowView {
 public:
     // The layout the row is read with; every row of one selection has the
     // same, so a reader may resolve slotOf() once per layout.
@@ -339,7 +340,7 @@ struct HBRRowValues {
 };
 
 // Not copied (see dataManager).
-class InstanceDataManager : public dataManager {
+class HBR_API InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it
     std::string modelCode;
@@ -440,7 +441,7 @@ private:
     InstanceDataManager(HBRSession* s) : dataManager(s) {}
 };
 
-class MetaDataManager : public dataManager {
+class HBR_API MetaDataManager : public dataManager {
 public:
     // Newest version of the model (looked up by name, then by code); > 0 when
     // known, else 0 with kCodeNotFound.

@@ -4,11 +4,12 @@
 // read with a non-zero real gets it, truncated, in the integer member.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class BhdFrDefTableDAO : public subDBDAO {
+class QEM_API BhdFrDefTableDAO : public subDBDAO {
 public:
     int currentState = 0;
     std::string frame;
