@@ -10,6 +10,7 @@
 #pragma once
 
 #include "DAO.h"
+#include "Export.h"
 
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@
 // The conditions of an attribute delete: per stored column, in the order
 // given, `column` " = " the value in decimal, joined by " and " (the last
 // condition has no connector).
-std::vector<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns);
+QEM_API std::vector<IQueryCondition> attributeConditions(const std::vector<std::pair<std::string, int>>& columns);
 
 // Deletes the rows of `self`'s table that match every condition of
 // attributeConditions(columns); `self` itself is neither read nor changed.

@@ -8,11 +8,12 @@
 // caller releases them with std::free.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class BlobTestDAO : public subDBDAO {
+class QEM_API BlobTestDAO : public subDBDAO {
 public:
     int intData = 0;
 

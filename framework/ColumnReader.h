@@ -10,11 +10,12 @@
 // every name is looked up by the full scan of getColumnValue.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <string>
 
-class ColumnReader {
+class QEM_API ColumnReader {
 public:
     // `distinct`: the names that will be asked for are pairwise different;
     // without it every name is looked up by the full scan.

@@ -9,13 +9,14 @@
 // A table lists its columns in write order, then its BLOB columns (type 4).
 #pragma once
 
+#include "Export.h"
 #include "HBRService.h"
 #include "Record.h"
 
 #include <string>
 #include <vector>
 
-class ConfigModelBuilder {
+class QEM_API ConfigModelBuilder {
 public:
     static constexpr int kVersion = 1;
 

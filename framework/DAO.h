@@ -1,6 +1,7 @@
 // Record base and its storage bases.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <list>
@@ -11,7 +12,7 @@ class Mapper;
 class HBRSession;
 class InstanceDataManager;
 
-class DAO {
+class QEM_API DAO {
 public:
     int ID = -1;                // row id; -1 while not stored
     std::string name = "new DAO";
@@ -56,19 +57,19 @@ public:
     static HBRSession* sessionOf(InstanceDataManager* idm);
 };
 
-class subDBDAO : public DAO {
+class QEM_API subDBDAO : public DAO {
 public:
     subDBDAO() { daoType = 2; }
     InstanceDataManager* getIDM() override;  // current work database
 };
 
-class totalDAO : public DAO {
+class QEM_API totalDAO : public DAO {
 public:
     totalDAO() { daoType = 1; }
     InstanceDataManager* getIDM() override;  // project-management database
 };
 
-class dataDictionaryDAO : public DAO {
+class QEM_API dataDictionaryDAO : public DAO {
 public:
     dataDictionaryDAO() { daoType = 0; }
     InstanceDataManager* getIDM() override;  // config database

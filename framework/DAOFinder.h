@@ -1,6 +1,7 @@
 // All reading of records goes through DAOFinder. Found objects are the caller's.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <list>
@@ -9,7 +10,7 @@
 
 class DAO;
 
-class DAOFinder {
+class QEM_API DAOFinder {
 public:
     // Deletes what `out` held; `out` gets the row's object or stays null.
     ResultMsg findByID(std::string className, int id, DAO*& out);

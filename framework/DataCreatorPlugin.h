@@ -8,6 +8,8 @@
 //   "GetDAOClassNames"(creator, names)                      appends every class it makes
 #pragma once
 
+#include "Export.h"
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ using DestroyDAOObjectCreatorFn = void (*)(DAOObjectCreator* creator);
 using GetDAOClassNamesFn = void (*)(DAOObjectCreator* creator, std::vector<std::string>& names);
 }
 
-class DataCreatorPlugin {
+class QEM_API DataCreatorPlugin {
 public:
     static constexpr const char* kFileName = "libQEM_DataCreator.so";
 

@@ -13,13 +13,14 @@
 // Process-wide, like the facade; used from the library's one thread.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 class InstanceDataManager;
 
 namespace qem {
 
-class DatabaseSlots {
+class QEM_API DatabaseSlots {
 public:
     // The slots, numbered as DAO::daoType.
     enum Slot { kConfig = 0, kProjectManage = 1, kWork = 2 };

@@ -7,22 +7,23 @@
 #pragma once
 
 #include "DAO.h"
+#include "Export.h"
 
 #include <list>
 #include <string>
 
 namespace idlist {
 
-std::string toText(const std::list<int>& ids);
+QEM_API std::string toText(const std::list<int>& ids);
 // Appends the ids of `text` to `ids` (never clears it). The empty text appends
 // nothing; a piece that is not a decimal integer is skipped.
-void appendFromText(const std::string& text, std::list<int>& ids);
+QEM_API void appendFromText(const std::string& text, std::list<int>& ids);
 
 // Stores the list in `member` and saves the whole record with a commit; the
 // member keeps the new text whatever the save reports.
-ResultMsg save(DAO& record, std::string& member, const std::list<int>& ids);
+QEM_API ResultMsg save(DAO& record, std::string& member, const std::list<int>& ids);
 // Appends the ids held by `member`; reads no database, never fails.
-ResultMsg get(const std::string& member, std::list<int>& ids);
+QEM_API ResultMsg get(const std::string& member, std::list<int>& ids);
 
 }  // namespace idlist
 

@@ -1,6 +1,7 @@
 // Mapper bases: one object <-> one table row.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 class DAO;
 class TypedRowMapper;
 
-class Mapper {
+class QEM_API Mapper {
 public:
     std::string tableName;
 
@@ -21,5 +22,5 @@ public:
     virtual DAO* toObject(const ITableData& row) = 0;
 };
 
-class subDBMapper : public Mapper {};
-class totalMapper : public Mapper {};
+class QEM_API subDBMapper : public Mapper {};
+class QEM_API totalMapper : public Mapper {};

@@ -34,6 +34,7 @@
 #include "Mapper.h"
 #include "TypedRowMapper.h"
 #include "StringHelper.h"
+#include "Export.h"
 
 #include <climits>
 #include <cmath>
@@ -60,7 +61,7 @@ struct RecordInfo {
     std::vector<ColumnInfo> blobColumns; // extra BLOB columns of the table
 };
 
-class RecordRegistry {
+class QEM_API RecordRegistry {
 public:
     // Classes in registration order is not stable across builds; all() sorts by name.
     static bool add(const RecordInfo* info);

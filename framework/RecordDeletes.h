@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DAO.h"
+#include "Export.h"
 
 #include <list>
 #include <string>
@@ -16,7 +17,7 @@ class InstanceDataManager;
 
 // The condition of a delete by parent: `column` " = " `id` in decimal, with
 // the two-blank connector "  " that joins nothing.
-IQueryCondition parentCondition(const std::string& column, int id);
+QEM_API IQueryCondition parentCondition(const std::string& column, int id);
 
 // Deletes the rows of `self`'s table (taken from its mapper, in the database
 // of its getIDM) whose `column` equals `id`; `self` itself is neither read nor

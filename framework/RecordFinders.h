@@ -4,6 +4,7 @@
 
 #include "DAO.h"
 #include "DAOFinder.h"
+#include "Export.h"
 #include "OwnedList.h"
 #include "StringHelper.h"
 
@@ -114,7 +115,7 @@ ResultMsg findRecordsByMany(std::vector<std::string> attributes, std::vector<std
 
 // A text value for a like or equality condition: enclosed in single quotes,
 // quotes inside doubled, so that the value cannot change the query.
-std::string quotedText(const std::string& value);
+QEM_API std::string quotedText(const std::string& value);
 
 // Text-pattern finder: the rows whose text column matches `pattern` under
 // "  like  ". The pattern goes in as quotedText makes it: no wildcard is

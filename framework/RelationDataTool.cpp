@@ -31,7 +31,7 @@ bool sameIdIn(const std::list<DAO*>& list, int id, DAO** first = nullptr) {
 
 }  // namespace
 
-RelationDataTool::RelationDataTool(DAO* owner) : owner(owner) {}
+RelationDataTool::RelationDataTool(DAO* ownerRecord) : owner(ownerRecord) {}
 
 ResultMsg RelationDataTool::save11(DAO* child, int& linkField) {
     if (owner == nullptr || child == nullptr) return fail(kNullInput);

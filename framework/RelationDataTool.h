@@ -12,13 +12,14 @@
 // code 1 "RUN_FAIL_UNNULL_INPUT" and touches nothing.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <list>
 
 class DAO;
 
-class RelationDataTool {
+class QEM_API RelationDataTool {
 public:
     DAO* owner = nullptr;
 

@@ -9,8 +9,9 @@
 #pragma once
 
 #include "DAO.h"
+#include "Export.h"
 
-class SectionChildDAO : public subDBDAO {
+class QEM_API SectionChildDAO : public subDBDAO {
 public:
     SectionChildDAO() = default;
 

@@ -8,11 +8,13 @@
 // DAOFinder and DAO::save use these operations where a mapper has them.
 #pragma once
 
+#include "Export.h"
+
 class DAO;
 class HBRRowView;
 struct HBRRowValues;
 
-class TypedRowMapper {
+class QEM_API TypedRowMapper {
 public:
     virtual ~TypedRowMapper() = default;
     // A new object built from `row`; the caller owns it.

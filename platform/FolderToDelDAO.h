@@ -1,9 +1,10 @@
 // A folder waiting for deletion, kept in the project-management database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class FolderToDelDAO : public totalDAO {
+class QEM_API FolderToDelDAO : public totalDAO {
 public:
     std::string timeStamp = " ";
     std::string path = " ";

@@ -11,6 +11,7 @@
 // ("Threads" in HBRService.h).
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class InstanceDataManager;
 class LogManager;
 class MetaDataManager;
 
-class HarboraNew {
+class QEM_API HarboraNew {
 public:
     explicit HarboraNew(std::string configDBPath);
     HarboraNew();

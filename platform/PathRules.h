@@ -1,13 +1,16 @@
 // Path rules shared by the project, task and project-management records.
 #pragma once
 
+#include "Export.h"
+
+#include <list>
 #include <string>
 
 namespace pathrules {
 
 // The form in which folder paths are stored and matched: trimmed and
 // normalised (one trailing "/"). A path of blanks only is kept as it is.
-std::string matchForm(const std::string& folderPath);
+QEM_API std::string matchForm(const std::string& folderPath);
 
 // A file or folder name that stays one path component: not empty, not "." or
 // "..", no "/" and no NUL byte.

@@ -6,13 +6,14 @@
 // name when `folderPath` is blank; it is kept absolute and normalised.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
 class TaskDAO;
 
-class ProjectDAO : public subDBDAO {
+class QEM_API ProjectDAO : public subDBDAO {
 public:
     std::string folderPath = " ";
     std::string projectFileName;

@@ -2,11 +2,12 @@
 // project-management database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 class ProjectDAO;
 
-class ProjectOpenedDAO : public totalDAO {
+class QEM_API ProjectOpenedDAO : public totalDAO {
 public:
     std::string folderPath = " ";
     std::string projectFileName;

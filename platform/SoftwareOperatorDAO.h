@@ -1,9 +1,10 @@
 // A software operator's name, kept in the project-management database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class SoftwareOperatorDAO : public totalDAO {
+class QEM_API SoftwareOperatorDAO : public totalDAO {
 public:
     SoftwareOperatorDAO() { name = "new operator"; }
 

@@ -2,9 +2,10 @@
 // holding one task row and the task's records.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class TaskDAO : public subDBDAO {
+class QEM_API TaskDAO : public subDBDAO {
 public:
     // Not stored: where the task file lies.
     std::string folderPath;

@@ -2,27 +2,26 @@
 // registered record class from its class name. Its class-name table is the
 // record registry of libQEM_Common, which every QEM_COLUMNS line fills.
 #include "DataCreatorPlugin.h"
+#include "Export.h"
 #include "Record.h"
 
 #include <type_traits>
 
 struct DAOObjectCreator {};
 
-#define QEM_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
-
-QEM_PLUGIN_EXPORT void CreateDAOObjectCreator(DAOObjectCreator** creator) {
+QEM_PLUGIN_API void CreateDAOObjectCreator(DAOObjectCreator** creator) {
     if (creator != nullptr) *creator = new DAOObjectCreator();
 }
 
-QEM_PLUGIN_EXPORT void GetDAOObject(DAOObjectCreator* creator, std::string className, DAO*& out) {
+QEM_PLUGIN_API void GetDAOObject(DAOObjectCreator* creator, std::string className, DAO*& out) {
     if (creator == nullptr) return;
     const RecordInfo* info = RecordRegistry::find(className);
     if (info != nullptr && info->create != nullptr) out = info->create();
 }
 
-QEM_PLUGIN_EXPORT void DestroyDAOObjectCreator(DAOObjectCreator* creator) { delete creator; }
+QEM_PLUGIN_API void DestroyDAOObjectCreator(DAOObjectCreator* creator) { delete creator; }
 
-QEM_PLUGIN_EXPORT void GetDAOClassNames(DAOObjectCreator* creator, std::vector<std::string>& names) {
+QEM_PLUGIN_API void GetDAOClassNames(DAOObjectCreator* creator, std::vector<std::string>& names) {
     if (creator == nullptr) return;
     for (const RecordInfo* info : RecordRegistry::all()) names.push_back(info->className);
 }

@@ -13,7 +13,8 @@ cmake -S tests/install -B "$work/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >
 cmake --build "$work/cmake" >/dev/null
 (cd "$work" && "$work/cmake/consumer" "$db")
 
-PKG_CONFIG_PATH="$prefix/lib/pkgconfig" g++ tests/install/consumer.cpp -o "$work/consumer-pc" \
+# The consumer picks its own language standard; the .pc file gives none.
+PKG_CONFIG_PATH="$prefix/lib/pkgconfig" g++ -std=c++17 tests/install/consumer.cpp -o "$work/consumer-pc" \
   $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs QEM_Common)
 (cd "$work" && "$work/consumer-pc" "$db")
 echo "install check: find_package and pkg-config consumers ran"

@@ -12,7 +12,7 @@ jobs=${JOBS:-$(nproc)}
 targets=(query_translation map_data open_database)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEM_BUILD_FUZZ=ON -DQEM_BUILD_TESTS=OFF
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQEM_BUILD_FUZZ=ON -DQEM_BUILD_TESTS=OFF -DQEM_WERROR=ON
 cmake --build build-fuzz -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

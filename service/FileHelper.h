@@ -22,12 +22,13 @@
 // another machine, another pid namespace) and every file of another form stay.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <string>
 #include <vector>
 
-class FileHelper {
+class HBR_API FileHelper {
 public:
     // The answers of the int calls below are 0 on success, otherwise a service
     // code (HBRService.h): kCodeNotFound (no source), kCodeExists (target
@@ -47,7 +48,7 @@ public:
     static int delFile(std::string path);
 };
 
-class FolderHelper {
+class HBR_API FolderHelper {
 public:
     static bool FolderExists(std::string path);
     // 0 created, 1 was there already, -1 failed. Creates missing parents.
@@ -67,7 +68,7 @@ public:
     static int SubFolderPathsR(std::string path, std::vector<std::string>& folders);
 };
 
-class DiskHelper {
+class HBR_API DiskHelper {
 public:
     // Code 0 when the file system holding `path` (or its nearest existing
     // ancestor) has at least `limitKiB` KiB free (statvfs); non-zero otherwise.

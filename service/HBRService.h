@@ -107,6 +107,7 @@
 // with kCodeRefused before it touches the file.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <functional>
@@ -169,7 +170,7 @@ struct MetaModelVersion {
     std::vector<MetaTable> tables;
 };
 
-class HBRService {
+class HBR_API HBRService {
 public:
     // How long a connection waits for a lock held by another process.
     static constexpr int kDefaultBusyWaitMs = 5000;
@@ -211,7 +212,7 @@ private:
     std::string configPath_;
 };
 
-class HBRSession {
+class HBR_API HBRSession {
 public:
     // Closing with pending writes rolls them back and logs a warning (a
     // message line beginning "WARNING: "). Not from inside one of the
@@ -284,7 +285,7 @@ private:
 
 // Base of the data managers. Deleting a manager never closes its session; only
 // deletePSession does.
-class dataManager {
+class HBR_API dataManager {
 public:
     virtual ~dataManager();
     // Not copied: a copy would close the same session again.
@@ -308,7 +309,7 @@ protected:
 // columns in table order; any other slot (slotOf's -1 included) reads as the
 // empty text: kind 0, integer 0, real 0.0, text "". Valid only inside the
 // call that hands it out.
-class HBRRowView {
+class HBR_API HBRRowView {
 public:
     // The layout the row is read with; every row of one selection has the
     // same, so a reader may resolve slotOf() once per layout.
@@ -373,7 +374,7 @@ struct HBRRowValues {
 };
 
 // Not copied (see dataManager).
-class InstanceDataManager : public dataManager {
+class HBR_API InstanceDataManager : public dataManager {
 public:
     std::string modelName;       // from the file's identity; the facade may replace it
     std::string modelCode;
@@ -478,7 +479,7 @@ private:
     InstanceDataManager(HBRSession* s) : dataManager(s) {}
 };
 
-class MetaDataManager : public dataManager {
+class HBR_API MetaDataManager : public dataManager {
 public:
     // Newest version of the model (looked up by name, then by code); > 0 when
     // known, else 0 with kCodeNotFound.

@@ -2,6 +2,8 @@
 // Field order and widths are part of the shared layout: do not reorder.
 #pragma once
 
+#include "Export.h"
+
 #include <string>
 
 // Result of nearly every operation. 0 is success; kCodeFailed (1) is a
@@ -66,4 +68,4 @@ struct IEntityModel {
 
 // Value of the first of the 80 slots whose column name equals `name` exactly
 // (case counts, colCount is not consulted), or the empty text.
-std::string getColumnValue(const ITableData& row, std::string name);
+HBR_API std::string getColumnValue(const ITableData& row, std::string name);

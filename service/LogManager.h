@@ -1,6 +1,8 @@
 // Process-wide logger of the service library.
 #pragma once
 
+#include "Export.h"
+
 #include <cstdio>
 #include <ctime>
 #include <initializer_list>
@@ -17,7 +19,7 @@ struct LogLine {
     std::string text;
 };
 
-class LogManager {
+class HBR_API LogManager {
 public:
     LogManager();
     // Closes the file, which writes out what the buffer holds.

@@ -2,10 +2,12 @@
 // case functions touch ASCII letters only (UTF-8 texts pass through untouched).
 #pragma once
 
+#include "Export.h"
+
 #include <string>
 #include <vector>
 
-class StringHelper {
+class HBR_API StringHelper {
 public:
     static std::string int2String(int value);
     // Never throws: "" and texts that are not a decimal integer give 0; a leading

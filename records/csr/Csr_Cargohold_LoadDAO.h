@@ -2,9 +2,10 @@
 // Columns are written in declaration order, not in name order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Cargohold_LoadDAO : public subDBDAO {
+class QEM_API Csr_Cargohold_LoadDAO : public subDBDAO {
 public:
     int tankID = 0;
     int load_scenario_type = 0;

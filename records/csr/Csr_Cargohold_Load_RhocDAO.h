@@ -1,9 +1,10 @@
 // Alternative and homogeneous cargo densities; no key column, any number of rows.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Cargohold_Load_RhocDAO : public subDBDAO {
+class QEM_API Csr_Cargohold_Load_RhocDAO : public subDBDAO {
 public:
     double alt_max_dens = 0.0;
     double alt_min_dens = 0.0;

@@ -1,9 +1,10 @@
 // Steel-coil cargo of one hold or tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Cargohold_Load_SteelCoilDAO : public subDBDAO {
+class QEM_API Csr_Cargohold_Load_SteelCoilDAO : public subDBDAO {
 public:
     int arrangement = 0;
     double bdun = 0.0;

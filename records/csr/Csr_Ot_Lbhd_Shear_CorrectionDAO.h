@@ -2,9 +2,10 @@
 // Columns are written in declaration order, not in name order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Ot_Lbhd_Shear_CorrectionDAO : public subDBDAO {
+class QEM_API Csr_Ot_Lbhd_Shear_CorrectionDAO : public subDBDAO {
 public:
     std::string cargotks_no;
     int is_ctinwbt = 0;

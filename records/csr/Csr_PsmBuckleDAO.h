@@ -6,11 +6,12 @@
 #include "Record.h"
 #include "PsmOwner.h"
 #include "SectionChildDAO.h"
+#include "Export.h"
 
 #include <list>
 #include <string>
 
-class Csr_PsmBuckleDAO : public SectionChildDAO {
+class QEM_API Csr_PsmBuckleDAO : public SectionChildDAO {
 public:
     std::string fdimension_support;
     std::string fdmension;

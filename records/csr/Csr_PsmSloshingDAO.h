@@ -6,11 +6,12 @@
 #include "Record.h"
 #include "PsmOwner.h"
 #include "SectionChildDAO.h"
+#include "Export.h"
 
 #include <list>
 #include <string>
 
-class Csr_PsmSloshingDAO : public SectionChildDAO {
+class QEM_API Csr_PsmSloshingDAO : public SectionChildDAO {
 public:
     int fbdg = 0;
     double l_trip = 0.0;

@@ -1,9 +1,10 @@
 // Sloshing section of a tank, found by tank id or by tsec id.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tank_Sloshing_SectionDAO : public subDBDAO {
+class QEM_API Csr_Tank_Sloshing_SectionDAO : public subDBDAO {
 public:
     int btransPlane = 0;
     int btransswashBulkhead = 0;

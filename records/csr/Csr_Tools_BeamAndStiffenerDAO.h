@@ -1,9 +1,10 @@
 // Scantling check of a beam or stiffener: inputs and results of one item.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_BeamAndStiffenerDAO : public subDBDAO {
+class QEM_API Csr_Tools_BeamAndStiffenerDAO : public subDBDAO {
 public:
     double angle = 0.0;
     double ashr = 0.0;

@@ -1,9 +1,10 @@
 // Scantling check of a bulwark plate.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_BulwarkplateDAO : public subDBDAO {
+class QEM_API Csr_Tools_BulwarkplateDAO : public subDBDAO {
 public:
     double h_blwk = 0.0;
     int ispassed = 0;

@@ -1,9 +1,10 @@
 // Scantling check of a bulwark stay.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_BulwarkstayDAO : public subDBDAO {
+class QEM_API Csr_Tools_BulwarkstayDAO : public subDBDAO {
 public:
     double bp = 0.0;
     int bulwarkplate2sheerstrake = 0;

@@ -1,13 +1,14 @@
 // Check data of a cross tie of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_CrossTieDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_CrossTieDAO : public SectionChildDAO {
 public:
     double b_f = 0.0;
     double b_f2 = 0.0;

@@ -1,9 +1,10 @@
 // Scantling check of deck and side plating.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_DeckAndSideDAO : public subDBDAO {
+class QEM_API Csr_Tools_DeckAndSideDAO : public subDBDAO {
 public:
     int ispassed = 0;
     double k = 0.0;

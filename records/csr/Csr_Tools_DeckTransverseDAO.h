@@ -1,13 +1,14 @@
 // Check data of a deck transverse of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_DeckTransverseDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_DeckTransverseDAO : public SectionChildDAO {
 public:
     double b_tk = 0.0;
     double bf = 0.0;

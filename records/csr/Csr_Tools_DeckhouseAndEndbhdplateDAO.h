@@ -1,9 +1,10 @@
 // Scantling check of a deckhouse or end-bulkhead plate.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_DeckhouseAndEndbhdplateDAO : public subDBDAO {
+class QEM_API Csr_Tools_DeckhouseAndEndbhdplateDAO : public subDBDAO {
 public:
     double b1 = 0.0;
     double b1ship = 0.0;

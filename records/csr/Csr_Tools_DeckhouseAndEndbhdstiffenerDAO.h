@@ -1,9 +1,10 @@
 // Scantling check of a deckhouse or end-bulkhead stiffener.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_DeckhouseAndEndbhdstiffenerDAO : public subDBDAO {
+class QEM_API Csr_Tools_DeckhouseAndEndbhdstiffenerDAO : public subDBDAO {
 public:
     double angle = 0.0;
     double b1 = 0.0;

@@ -1,13 +1,14 @@
 // Check data of a double-bottom floor of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_DoubleBottomFloorsDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_DoubleBottomFloorsDAO : public SectionChildDAO {
 public:
     double fr_mid = 0.0;
     double hw_eff = 0.0;

@@ -1,13 +1,14 @@
 // Check data of a double-bottom girder of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_DoubleBottomGirdersDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_DoubleBottomGirdersDAO : public SectionChildDAO {
 public:
     double hw_eff = 0.0;
     double k = 0.0;

@@ -2,9 +2,10 @@
 // Same columns as the beam-and-stiffener check, with CBx_3 in place of CMbx_3.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_GirderAndTransverseDAO : public subDBDAO {
+class QEM_API Csr_Tools_GirderAndTransverseDAO : public subDBDAO {
 public:
     double angle = 0.0;
     double ashr = 0.0;

@@ -33,8 +33,8 @@ ResultMsg Csr_Tools_HoriStringerDAO::FindByTransBulkheadID(int transBulkheadID,
     return findRecordsByInt<Csr_Tools_HoriStringerDAO>("_transBulkheadID", transBulkheadID, out);
 }
 
-ResultMsg Csr_Tools_HoriStringerDAO::delAllByTransBulkheadID(int transBulkheadID, int noCommit) {
-    const IQueryCondition byBulkhead = intCondition("CTransBulkheadID_2", " = ", transBulkheadID, "");
+ResultMsg Csr_Tools_HoriStringerDAO::delAllByTransBulkheadID(int transBulkhead, int noCommit) {
+    const IQueryCondition byBulkhead = intCondition("CTransBulkheadID_2", " = ", transBulkhead, "");
     return deleteRowsMatching(*this, {byBulkhead}, noCommit,
                               "Csr_Tools_HoriStringerDAO::delAllByTransBulkheadID()", false);
 }

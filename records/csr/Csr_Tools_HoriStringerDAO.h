@@ -3,12 +3,13 @@
 // column a transverse bulkhead's stringers use: the two cannot be told apart.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_HoriStringerDAO : public subDBDAO {
+class QEM_API Csr_Tools_HoriStringerDAO : public subDBDAO {
 public:
     double bf = 0.0;
     double fr_mid = 0.0;

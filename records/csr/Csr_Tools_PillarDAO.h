@@ -1,13 +1,14 @@
 // Check data of a pillar of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_PillarDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_PillarDAO : public SectionChildDAO {
 public:
     double b_a_sup = 0.0;
     double b_f = 0.0;

@@ -2,13 +2,14 @@
 // (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_PsmGeneralBcDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_PsmGeneralBcDAO : public SectionChildDAO {
 public:
     double a = 0.0;
     double b_db = 0.0;

@@ -1,13 +1,14 @@
 // Check data of a side transverse of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_SideTransversesDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_SideTransversesDAO : public SectionChildDAO {
 public:
     double fr_mid_tk = 0.0;
     double hl = 0.0;

@@ -1,13 +1,14 @@
 // Check data of a vertical web frame of a section (CSectionID_2).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 #include "SectionChildDAO.h"
 
 #include <list>
 #include <string>
 
-class Csr_Tools_VertiWebFrameDAO : public SectionChildDAO {
+class QEM_API Csr_Tools_VertiWebFrameDAO : public SectionChildDAO {
 public:
     double bf = 0.0;
     double bf2 = 0.0;

@@ -1,9 +1,10 @@
 // Weld-size check of one joint.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Csr_Tools_WeldsizeDAO : public subDBDAO {
+class QEM_API Csr_Tools_WeldsizeDAO : public subDBDAO {
 public:
     int area = 0;
     int bevelling = 0;

@@ -48,10 +48,10 @@ ResultMsg deleteByPsmOwner(DAO& self, int ownerID, int ownerType, int noCommit,
     ResultMsg Class::FindByTransBulkheadID(int transBulkheadID, std::list<Class*>& out) {      \
         return findByPsmOwner<Class>(transBulkheadID, kPsmOwnerTransBulkhead, out);            \
     }                                                                                          \
-    ResultMsg Class::delAllBySectionID(int sectionID, int noCommit) {                          \
-        return deleteByPsmOwner(*this, sectionID, kPsmOwnerSection, noCommit, "delAllBySectionID"); \
+    ResultMsg Class::delAllBySectionID(int section, int noCommit) {                            \
+        return deleteByPsmOwner(*this, section, kPsmOwnerSection, noCommit, "delAllBySectionID"); \
     }                                                                                          \
-    ResultMsg Class::delAllByTransBulkheadID(int transBulkheadID, int noCommit) {              \
-        return deleteByPsmOwner(*this, transBulkheadID, kPsmOwnerTransBulkhead, noCommit,      \
+    ResultMsg Class::delAllByTransBulkheadID(int transBulkhead, int noCommit) {                \
+        return deleteByPsmOwner(*this, transBulkhead, kPsmOwnerTransBulkhead, noCommit,        \
                                 "delAllByTransBulkheadID");                                    \
     }

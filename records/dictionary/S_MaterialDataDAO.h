@@ -1,11 +1,12 @@
 // One steel material of the library (config database).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class S_MaterialDataDAO : public dataDictionaryDAO {
+class QEM_API S_MaterialDataDAO : public dataDictionaryDAO {
 public:
     int code = 0;
     double density = 0.0;

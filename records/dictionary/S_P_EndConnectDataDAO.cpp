@@ -19,6 +19,6 @@ ResultMsg S_P_EndConnectDataDAO::FindByType(int type, std::list<S_P_EndConnectDa
     return findRecordsByInt<S_P_EndConnectDataDAO>("_type", type, out);
 }
 
-ResultMsg S_P_EndConnectDataDAO::delAllByType(int type, int noCommit) {
-    return deleteRowsByAttributes(*this, {{"CType_26", type}}, noCommit, "delAllByType");
+ResultMsg S_P_EndConnectDataDAO::delAllByType(int typeValue, int noCommit) {
+    return deleteRowsByAttributes(*this, {{"CType_26", typeValue}}, noCommit, "delAllByType");
 }

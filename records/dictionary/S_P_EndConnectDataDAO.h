@@ -1,12 +1,13 @@
 // One end-connection type of the project, found and deleted by its integer type.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class S_P_EndConnectDataDAO : public subDBDAO {
+class QEM_API S_P_EndConnectDataDAO : public subDBDAO {
 public:
     int code = 0;
     std::string describe;

@@ -1,11 +1,12 @@
 // The project's copy of a library material.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class S_P_MaterialDataDAO : public subDBDAO {
+class QEM_API S_P_MaterialDataDAO : public subDBDAO {
 public:
     int code = 0;
     double density = 0.0;

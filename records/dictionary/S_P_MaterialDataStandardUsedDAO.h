@@ -1,9 +1,10 @@
 // The code of a material standard that the project uses.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class S_P_MaterialDataStandardUsedDAO : public subDBDAO {
+class QEM_API S_P_MaterialDataStandardUsedDAO : public subDBDAO {
 public:
     int code = 0;
 

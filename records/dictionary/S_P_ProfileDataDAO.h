@@ -2,12 +2,13 @@
 // pattern.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class S_P_ProfileDataDAO : public subDBDAO {
+class QEM_API S_P_ProfileDataDAO : public subDBDAO {
 public:
     int code = 0;
     std::string guid;

@@ -2,12 +2,13 @@
 // and type pattern.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class S_ProfileDataDAO : public dataDictionaryDAO {
+class QEM_API S_ProfileDataDAO : public dataDictionaryDAO {
 public:
     int code = 0;
     std::string guid;

@@ -2,11 +2,12 @@
 // database).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class S_ProfileTypeParaNameDAO : public dataDictionaryDAO {
+class QEM_API S_ProfileTypeParaNameDAO : public dataDictionaryDAO {
 public:
     std::string profileType = "0";
     std::string standardParaName;

@@ -1,11 +1,12 @@
 // For one profile type, its standard picture and the user's picture (config database).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class S_ProfileTypePicDAO : public dataDictionaryDAO {
+class QEM_API S_ProfileTypePicDAO : public dataDictionaryDAO {
 public:
     std::string profileType = "0";
     std::string standardPic;

@@ -1,11 +1,12 @@
 // One pair of a profile type and a sub-standard (config database).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class S_ProfileTypeSubStandardDAO : public dataDictionaryDAO {
+class QEM_API S_ProfileTypeSubStandardDAO : public dataDictionaryDAO {
 public:
     std::string profileType = "0";
     std::string subStandard;

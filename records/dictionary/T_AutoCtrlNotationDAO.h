@@ -1,11 +1,12 @@
 // One entry of the dictionary of automation and control notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_AutoCtrlNotationDAO : public dataDictionaryDAO {
+class QEM_API T_AutoCtrlNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

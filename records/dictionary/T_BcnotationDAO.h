@@ -1,11 +1,12 @@
 // One entry of the dictionary of BC notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_BcnotationDAO : public dataDictionaryDAO {
+class QEM_API T_BcnotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of cargo notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_CargoNotationDAO : public dataDictionaryDAO {
+class QEM_API T_CargoNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of class characters.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_ClassCharacterDAO : public dataDictionaryDAO {
+class QEM_API T_ClassCharacterDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

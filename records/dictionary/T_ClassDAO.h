@@ -1,11 +1,12 @@
 // One entry of the dictionary of classes.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_ClassDAO : public dataDictionaryDAO {
+class QEM_API T_ClassDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of environmental protection notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_EnvProNotationDAO : public dataDictionaryDAO {
+class QEM_API T_EnvProNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of material grades.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_MaterialGradeDAO : public dataDictionaryDAO {
+class QEM_API T_MaterialGradeDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

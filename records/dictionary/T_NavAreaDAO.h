@@ -1,11 +1,12 @@
 // One entry of the dictionary of navigation areas.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_NavAreaDAO : public dataDictionaryDAO {
+class QEM_API T_NavAreaDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of operation area types.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_OperAreaTypeDAO : public dataDictionaryDAO {
+class QEM_API T_OperAreaTypeDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

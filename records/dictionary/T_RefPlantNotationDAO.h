@@ -1,11 +1,12 @@
 // One entry of the dictionary of refrigerating plant notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_RefPlantNotationDAO : public dataDictionaryDAO {
+class QEM_API T_RefPlantNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of rules.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_RulesDAO : public dataDictionaryDAO {
+class QEM_API T_RulesDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     int code = 0;

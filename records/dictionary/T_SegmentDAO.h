@@ -1,11 +1,12 @@
 // One entry of the dictionary of segments.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SegmentDAO : public dataDictionaryDAO {
+class QEM_API T_SegmentDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of service restriction notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SerResNotationDAO : public dataDictionaryDAO {
+class QEM_API T_SerResNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

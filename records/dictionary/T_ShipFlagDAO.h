@@ -1,11 +1,12 @@
 // One entry of the dictionary of ship flags.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_ShipFlagDAO : public dataDictionaryDAO {
+class QEM_API T_ShipFlagDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

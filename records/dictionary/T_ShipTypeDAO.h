@@ -1,11 +1,12 @@
 // One entry of the dictionary of ship types.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_ShipTypeDAO : public dataDictionaryDAO {
+class QEM_API T_ShipTypeDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     int code = 0;

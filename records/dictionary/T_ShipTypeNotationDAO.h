@@ -1,11 +1,12 @@
 // One entry of the dictionary of ship type notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_ShipTypeNotationDAO : public dataDictionaryDAO {
+class QEM_API T_ShipTypeNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of special duty notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SpecDutyNotationDAO : public dataDictionaryDAO {
+class QEM_API T_SpecDutyNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of special equipment notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SpecEquipNotationDAO : public dataDictionaryDAO {
+class QEM_API T_SpecEquipNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

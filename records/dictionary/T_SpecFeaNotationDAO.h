@@ -1,11 +1,12 @@
 // One entry of the dictionary of special feature notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SpecFeaNotationDAO : public dataDictionaryDAO {
+class QEM_API T_SpecFeaNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

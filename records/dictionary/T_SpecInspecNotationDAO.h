@@ -1,11 +1,12 @@
 // One entry of the dictionary of special inspection notations.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_SpecInspecNotationDAO : public dataDictionaryDAO {
+class QEM_API T_SpecInspecNotationDAO : public dataDictionaryDAO {
 public:
     std::string cName;
     std::string eName;

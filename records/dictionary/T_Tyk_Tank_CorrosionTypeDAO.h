@@ -1,11 +1,12 @@
 // One entry of the dictionary of corrosion types of tanks.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_Tyk_Tank_CorrosionTypeDAO : public dataDictionaryDAO {
+class QEM_API T_Tyk_Tank_CorrosionTypeDAO : public dataDictionaryDAO {
 public:
     int codeType = 0;
     std::string memo;

@@ -1,11 +1,12 @@
 // One entry of the dictionary of test types of tanks.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class T_Tyk_Tank_TestTypeDAO : public dataDictionaryDAO {
+class QEM_API T_Tyk_Tank_TestTypeDAO : public dataDictionaryDAO {
 public:
     int codeType = 0;
     std::string memo;

@@ -2,12 +2,13 @@
 // value is held as text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Dynamic_LoadDAO : public subDBDAO {
+class QEM_API Fpso_Dynamic_LoadDAO : public subDBDAO {
 public:
     int draughtID = 0;
     int jobmode = 0;

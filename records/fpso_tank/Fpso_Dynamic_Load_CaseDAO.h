@@ -1,11 +1,12 @@
 // One dynamic load case of a section: draught, job mode and an enabled flag.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Fpso_Dynamic_Load_CaseDAO : public subDBDAO {
+class QEM_API Fpso_Dynamic_Load_CaseDAO : public subDBDAO {
 public:
     int draughtID = 0;
     int enabled = 0;

@@ -1,12 +1,13 @@
 // One fatigue-load value of a section with its order and two key ints; the value is held as text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Fatigue_LoadDAO : public subDBDAO {
+class QEM_API Fpso_Fatigue_LoadDAO : public subDBDAO {
 public:
     int order = 0;
     int primaryCkey = 0;

@@ -1,12 +1,13 @@
 // The two Msw values of a section for the fatigue loads, both held as text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Fatigue_Load_MswDAO : public subDBDAO {
+class QEM_API Fpso_Fatigue_Load_MswDAO : public subDBDAO {
 public:
     std::string mswCvn;
     std::string mswCvp;

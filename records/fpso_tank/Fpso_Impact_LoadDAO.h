@@ -1,11 +1,12 @@
 // The impact-load input of a section, one real value.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Fpso_Impact_LoadDAO : public subDBDAO {
+class QEM_API Fpso_Impact_LoadDAO : public subDBDAO {
 public:
     double betaCexp = 0.0;
     int sectionID = 0;

@@ -1,12 +1,13 @@
 // The impact-check data of one primary supporting member of a section.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Psm_ImpactDAO : public subDBDAO {
+class QEM_API Fpso_Psm_ImpactDAO : public subDBDAO {
 public:
     int material = 0;
     double s = 0.0;

@@ -1,12 +1,13 @@
 // The slamming-check data of one primary supporting member of a section.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Psm_SlammingDAO : public subDBDAO {
+class QEM_API Fpso_Psm_SlammingDAO : public subDBDAO {
 public:
     int material = 0;
     double s = 0.0;

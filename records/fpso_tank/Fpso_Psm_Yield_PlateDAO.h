@@ -2,12 +2,13 @@
 // side apart.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Psm_Yield_PlateDAO : public subDBDAO {
+class QEM_API Fpso_Psm_Yield_PlateDAO : public subDBDAO {
 public:
     double h = 0.0;
     int material = 0;

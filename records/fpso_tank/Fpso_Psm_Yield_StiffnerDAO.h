@@ -1,12 +1,13 @@
 // The yield-check data of one stiffener of a primary supporting member of a section.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Fpso_Psm_Yield_StiffnerDAO : public subDBDAO {
+class QEM_API Fpso_Psm_Yield_StiffnerDAO : public subDBDAO {
 public:
     int material = 0;
     double s = 0.0;

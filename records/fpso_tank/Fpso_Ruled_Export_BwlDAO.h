@@ -1,11 +1,12 @@
 // One rule-export row: the value Bwl at a frame (text) for a draught (id).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Fpso_Ruled_Export_BwlDAO : public subDBDAO {
+class QEM_API Fpso_Ruled_Export_BwlDAO : public subDBDAO {
 public:
     double bwl = 0.0;
     int draughtCid = 0;

@@ -1,11 +1,12 @@
 // One rule-export row: a named load at a frame (text) with its three coordinates.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Fpso_Ruled_Export_LoadDAO : public subDBDAO {
+class QEM_API Fpso_Ruled_Export_LoadDAO : public subDBDAO {
 public:
     std::string frame;
     double gx = 0.0;

@@ -1,11 +1,12 @@
 // One rule-export row: four section values at a frame (text).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Fpso_Ruled_Export_SectionDAO : public subDBDAO {
+class QEM_API Fpso_Ruled_Export_SectionDAO : public subDBDAO {
 public:
     double centerCz = 0.0;
     double cy = 0.0;

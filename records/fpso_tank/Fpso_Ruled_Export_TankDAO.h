@@ -1,11 +1,12 @@
 // One rule-export row: a named tank at a frame (text) with its three coordinates.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Fpso_Ruled_Export_TankDAO : public subDBDAO {
+class QEM_API Fpso_Ruled_Export_TankDAO : public subDBDAO {
 public:
     std::string frame;
     double gx = 0.0;

@@ -2,11 +2,12 @@
 // draught.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Fpso_Slamming_LoadDAO : public subDBDAO {
+class QEM_API Fpso_Slamming_LoadDAO : public subDBDAO {
 public:
     int ballastCfull = 0;
     double betaCexp = 0.0;

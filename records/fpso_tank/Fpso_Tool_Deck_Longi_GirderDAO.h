@@ -1,9 +1,10 @@
 // One row per deck longitudinal girder.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Deck_Longi_GirderDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Deck_Longi_GirderDAO : public subDBDAO {
 public:
     double a = 0.0;
     double b = 0.0;

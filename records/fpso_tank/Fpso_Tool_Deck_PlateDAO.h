@@ -1,9 +1,10 @@
 // One row per deck plate.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Deck_PlateDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Deck_PlateDAO : public subDBDAO {
 public:
     double sb = 0.0;
     int dry_space = 0;

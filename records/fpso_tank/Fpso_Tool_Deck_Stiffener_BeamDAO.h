@@ -1,9 +1,10 @@
 // One row per deck stiffener or deck beam.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Deck_Stiffener_BeamDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Deck_Stiffener_BeamDAO : public subDBDAO {
 public:
     double beff = 0.0;
     int dimension = 0;

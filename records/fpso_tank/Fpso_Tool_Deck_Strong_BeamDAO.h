@@ -1,9 +1,10 @@
 // One row per deck strong beam.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Deck_Strong_BeamDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Deck_Strong_BeamDAO : public subDBDAO {
 public:
     double s = 0.0;
     double a = 0.0;

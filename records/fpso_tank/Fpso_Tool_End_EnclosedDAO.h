@@ -1,9 +1,10 @@
 // One row per end-enclosed plate.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_End_EnclosedDAO : public subDBDAO {
+class QEM_API Fpso_Tool_End_EnclosedDAO : public subDBDAO {
 public:
     double b1 = 0.0;
     double b = 0.0;

@@ -1,9 +1,10 @@
 // One row per engine casing stiffener.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Engine_Casing_StiffenerDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Engine_Casing_StiffenerDAO : public subDBDAO {
 public:
     double beff = 0.0;
     int dimension = 0;

@@ -1,9 +1,10 @@
 // One row per longitudinal side frame.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Side_Frame_LongiDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Side_Frame_LongiDAO : public subDBDAO {
 public:
     double hb = 0.0;
     double beff = 0.0;

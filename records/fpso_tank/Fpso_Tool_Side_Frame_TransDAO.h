@@ -1,9 +1,10 @@
 // One row per transverse side frame.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Side_Frame_TransDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Side_Frame_TransDAO : public subDBDAO {
 public:
     double beff = 0.0;
     int dimension = 0;

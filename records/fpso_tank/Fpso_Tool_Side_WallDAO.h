@@ -1,9 +1,10 @@
 // One row per side wall plate.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Fpso_Tool_Side_WallDAO : public subDBDAO {
+class QEM_API Fpso_Tool_Side_WallDAO : public subDBDAO {
 public:
     double sb = 0.0;
     double t_offer = 0.0;

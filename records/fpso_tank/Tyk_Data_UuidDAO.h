@@ -1,11 +1,12 @@
 // One row per record that has a UUID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Tyk_Data_UuidDAO : public subDBDAO {
+class QEM_API Tyk_Data_UuidDAO : public subDBDAO {
 public:
     int source_id = 0;
     int source_type = 0;

@@ -1,9 +1,10 @@
 // One row per named distributed deck load.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_DeckLoad_General_Distributed_LoadDAO : public subDBDAO {
+class QEM_API Tyk_DeckLoad_General_Distributed_LoadDAO : public subDBDAO {
 public:
     int end_frame = 0;
     double end_offset = 0.0;

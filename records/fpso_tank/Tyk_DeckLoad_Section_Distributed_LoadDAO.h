@@ -1,11 +1,12 @@
 // One row per section and panel that a general distributed load reaches.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Tyk_DeckLoad_Section_Distributed_LoadDAO : public subDBDAO {
+class QEM_API Tyk_DeckLoad_Section_Distributed_LoadDAO : public subDBDAO {
 public:
     double end_y = 0.0;
     int load_ID = 0;

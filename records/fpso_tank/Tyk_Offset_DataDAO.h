@@ -1,9 +1,10 @@
 // One row per hull offset point.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Offset_DataDAO : public subDBDAO {
+class QEM_API Tyk_Offset_DataDAO : public subDBDAO {
 public:
     int frame = 0;
     double offset = 0.0;

@@ -2,9 +2,10 @@
 // number plus offset.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_TankInfoDAO : public subDBDAO {
+class QEM_API Tyk_TankInfoDAO : public subDBDAO {
 public:
     int aft_frame = 0;
     double aft_offsetx = 0.0;

@@ -1,9 +1,10 @@
 // Basic values of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_BaseInfoDAO : public subDBDAO {
+class QEM_API Tyk_Tank_BaseInfoDAO : public subDBDAO {
 public:
     int beconnected = 0;
     int bedss = 0;

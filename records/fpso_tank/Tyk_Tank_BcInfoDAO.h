@@ -1,11 +1,12 @@
 // Bulk-carrier values of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Tyk_Tank_BcInfoDAO : public subDBDAO {
+class QEM_API Tyk_Tank_BcInfoDAO : public subDBDAO {
 public:
     double bh = 0.0;
     double bib = 0.0;

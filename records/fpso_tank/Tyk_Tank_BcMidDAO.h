@@ -1,9 +1,10 @@
 // Five bulk-carrier mid values, with no tank column.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_BcMidDAO : public subDBDAO {
+class QEM_API Tyk_Tank_BcMidDAO : public subDBDAO {
 public:
     double lh = 0.0;
     double bh = 0.0;

@@ -1,9 +1,10 @@
 // One volume at one height of one tank per row.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_BcVolumeDAO : public subDBDAO {
+class QEM_API Tyk_Tank_BcVolumeDAO : public subDBDAO {
 public:
     double h = 0.0;
     int tankID = 0;

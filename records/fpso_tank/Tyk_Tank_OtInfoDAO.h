@@ -1,9 +1,10 @@
 // Oil-tanker values of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_OtInfoDAO : public subDBDAO {
+class QEM_API Tyk_Tank_OtInfoDAO : public subDBDAO {
 public:
     int tankID = 0;
     double ltk = 0.0;

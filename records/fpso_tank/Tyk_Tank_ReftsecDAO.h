@@ -1,11 +1,12 @@
 // The reference sections of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Tyk_Tank_ReftsecDAO : public subDBDAO {
+class QEM_API Tyk_Tank_ReftsecDAO : public subDBDAO {
 public:
     int aft_tsecID = 0;
     int bRegular = 0;

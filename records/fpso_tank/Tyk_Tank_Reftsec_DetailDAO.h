@@ -1,9 +1,10 @@
 // The aft and fore reference sections of one tank with their places.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_Reftsec_DetailDAO : public subDBDAO {
+class QEM_API Tyk_Tank_Reftsec_DetailDAO : public subDBDAO {
 public:
     int aft_frame = 0;
     double aft_offsetx = 0.0;

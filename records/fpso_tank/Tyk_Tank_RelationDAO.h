@@ -1,9 +1,10 @@
 // One geometry element of one section with its three tank ids.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_RelationDAO : public subDBDAO {
+class QEM_API Tyk_Tank_RelationDAO : public subDBDAO {
 public:
     int btsec = 0;
     int geomID = 0;

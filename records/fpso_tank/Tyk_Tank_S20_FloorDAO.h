@@ -1,11 +1,12 @@
 // One floor of the S20 inputs, under the name held in the inherited name.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Tyk_Tank_S20_FloorDAO : public subDBDAO {
+class QEM_API Tyk_Tank_S20_FloorDAO : public subDBDAO {
 public:
     std::string floor_name;
     double bdb = 0.0;

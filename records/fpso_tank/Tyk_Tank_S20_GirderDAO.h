@@ -1,11 +1,12 @@
 // One girder of the S20 inputs, of a tank named by text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Tyk_Tank_S20_GirderDAO : public subDBDAO {
+class QEM_API Tyk_Tank_S20_GirderDAO : public subDBDAO {
 public:
     std::string tank_name;
     std::string girder_name;

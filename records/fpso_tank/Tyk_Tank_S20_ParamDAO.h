@@ -1,9 +1,10 @@
 // One set of S20 parameters, under the name held in the inherited name.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_S20_ParamDAO : public subDBDAO {
+class QEM_API Tyk_Tank_S20_ParamDAO : public subDBDAO {
 public:
     double hdb = 0.0;
     double homo_dens = 0.0;

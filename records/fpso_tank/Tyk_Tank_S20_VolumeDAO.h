@@ -1,9 +1,10 @@
 // One S20 volume at one height, under the name held in the inherited name.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class Tyk_Tank_S20_VolumeDAO : public subDBDAO {
+class QEM_API Tyk_Tank_S20_VolumeDAO : public subDBDAO {
 public:
     double h = 0.0;
     double vol = 0.0;

@@ -1,11 +1,12 @@
 // Shear-correction values of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Tyk_Tank_ShearCorrectDAO : public subDBDAO {
+class QEM_API Tyk_Tank_ShearCorrectDAO : public subDBDAO {
 public:
     double aq_n50 = 0.0;
     double at_n50 = 0.0;

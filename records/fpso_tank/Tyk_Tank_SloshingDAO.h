@@ -1,12 +1,13 @@
 // The sloshing data of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class Tyk_Tank_SloshingDAO : public subDBDAO {
+class QEM_API Tyk_Tank_SloshingDAO : public subDBDAO {
 public:
     int tankID = 0;
     int bCellular = 0;

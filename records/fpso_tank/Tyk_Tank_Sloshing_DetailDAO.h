@@ -1,11 +1,12 @@
 // The sloshing detail of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class Tyk_Tank_Sloshing_DetailDAO : public subDBDAO {
+class QEM_API Tyk_Tank_Sloshing_DetailDAO : public subDBDAO {
 public:
     double agrd = 0.0;
     double awf = 0.0;

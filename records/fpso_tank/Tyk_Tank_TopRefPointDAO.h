@@ -1,11 +1,12 @@
 // The top reference point of one tank.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class Tyk_Tank_TopRefPointDAO : public subDBDAO {
+class QEM_API Tyk_Tank_TopRefPointDAO : public subDBDAO {
 public:
     int frame = 0;
     double offsetX = 0.0;

@@ -2,10 +2,11 @@
 // of the panels and of the geometry that belong to it. Reached through its para id.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_CorrugatedAreaInfoDAO : public subDBDAO {
+class QEM_API D2_CorrugatedAreaInfoDAO : public subDBDAO {
 public:
     std::string geoIDs;
     std::string panelIDs;

@@ -2,9 +2,10 @@
 // Reached through its para id; the finder does not order by index.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class D2_CorrugatedSlotDAO : public subDBDAO {
+class QEM_API D2_CorrugatedSlotDAO : public subDBDAO {
 public:
     double a = 0.0;
     double b = 0.0;

@@ -2,10 +2,11 @@
 // single panel ids, the panel and geometry id lists, sealing and support settings.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_CorrugatedTransverseDAO : public subDBDAO {
+class QEM_API D2_CorrugatedTransverseDAO : public subDBDAO {
 public:
     double b1 = 0.0;
     double b2 = 0.0;

@@ -8,11 +8,12 @@
 // FindByID and FindByGeomID take the store's order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_CurveDataDAO : public subDBDAO {
+class QEM_API D2_CurveDataDAO : public subDBDAO {
 public:
     int clockwise = 0;
     int geomID = -1;

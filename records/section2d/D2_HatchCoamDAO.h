@@ -2,10 +2,11 @@
 // the panel id list.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_HatchCoamDAO : public subDBDAO {
+class QEM_API D2_HatchCoamDAO : public subDBDAO {
 public:
     double b_co = 0.0;
     double btop = 0.0;

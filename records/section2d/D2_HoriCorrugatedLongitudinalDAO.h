@@ -2,10 +2,11 @@
 // top and bottom segment texts and types, orientation and the panel id list.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_HoriCorrugatedLongitudinalDAO : public subDBDAO {
+class QEM_API D2_HoriCorrugatedLongitudinalDAO : public subDBDAO {
 public:
     int afterFixType = 0;
     double b_hclb = 0.0;

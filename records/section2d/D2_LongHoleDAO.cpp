@@ -18,6 +18,6 @@ ResultMsg D2_LongHoleDAO::FindByLongPanelID(int longPanelID, std::list<D2_LongHo
     return findRecordsByInt<D2_LongHoleDAO>("_longPanelID", longPanelID, out);
 }
 
-ResultMsg D2_LongHoleDAO::delAllByLongPanelID(int longPanelID, int noCommit) {
-    return deleteRowsWhere(*this, "CLongPanelID_70", longPanelID, noCommit, "delAllByLongPanelID");
+ResultMsg D2_LongHoleDAO::delAllByLongPanelID(int longPanel, int noCommit) {
+    return deleteRowsWhere(*this, "CLongPanelID_70", longPanel, noCommit, "delAllByLongPanelID");
 }

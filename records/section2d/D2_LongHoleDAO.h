@@ -1,12 +1,13 @@
 // A hole in a longitudinal panel (CLongPanelID_70 names the panel).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_LongHoleDAO : public subDBDAO {
+class QEM_API D2_LongHoleDAO : public subDBDAO {
 public:
     int appID = 0;
     double endPos = 0.0;

@@ -1,13 +1,14 @@
 // A longitudinal panel of a section (CSectionID_27 names the section).
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_LongPanelDAO : public subDBDAO {
+class QEM_API D2_LongPanelDAO : public subDBDAO {
 public:
     int appID = 0;
     std::string description;

@@ -21,6 +21,6 @@ ResultMsg D2_LongPlateDAO::FindByPanelID(int panelID, std::list<D2_LongPlateDAO*
     return findRecordsByInt<D2_LongPlateDAO>("_panelID", panelID, out);
 }
 
-ResultMsg D2_LongPlateDAO::delAllByPanelID(int panelID, int noCommit) {
-    return deleteRowsWhere(*this, "CPanelID_27", panelID, noCommit, "delAllByPanelID");
+ResultMsg D2_LongPlateDAO::delAllByPanelID(int panel, int noCommit) {
+    return deleteRowsWhere(*this, "CPanelID_27", panel, noCommit, "delAllByPanelID");
 }

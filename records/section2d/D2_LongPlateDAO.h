@@ -1,12 +1,13 @@
 // A plate strake of a longitudinal panel (CPanelID_27 names the panel).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_LongPlateDAO : public subDBDAO {
+class QEM_API D2_LongPlateDAO : public subDBDAO {
 public:
     int appID = 0;
     double bendReducFactor = 0.0;

@@ -49,6 +49,6 @@ ResultMsg D2_LongStiffenerDAO::FindByPSMPMAType(int pSMPMAType, std::list<D2_Lon
     return findRecordsByInt<D2_LongStiffenerDAO>("_pSMPMAType", pSMPMAType, out);
 }
 
-ResultMsg D2_LongStiffenerDAO::delAllByPanelID(int panelID, int noCommit) {
-    return deleteRowsWhere(*this, "CPanelID_27", panelID, noCommit, "delAllByPanelID");
+ResultMsg D2_LongStiffenerDAO::delAllByPanelID(int panel, int noCommit) {
+    return deleteRowsWhere(*this, "CPanelID_27", panel, noCommit, "delAllByPanelID");
 }

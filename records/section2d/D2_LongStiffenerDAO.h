@@ -1,12 +1,13 @@
 // A longitudinal stiffener on a panel (CPanelID_27 names the panel).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_LongStiffenerDAO : public subDBDAO {
+class QEM_API D2_LongStiffenerDAO : public subDBDAO {
 public:
     double angle = 0.0;
     double angle2 = 0.0;

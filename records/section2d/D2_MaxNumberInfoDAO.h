@@ -4,9 +4,10 @@
 // stores and reads them.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class D2_MaxNumberInfoDAO : public subDBDAO {
+class QEM_API D2_MaxNumberInfoDAO : public subDBDAO {
 public:
     int geometryMaxNumber = -1;
     int holeMaxNumber = 0;

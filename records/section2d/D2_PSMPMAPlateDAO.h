@@ -2,11 +2,12 @@
 // CPSMPMAID_62 carries the item's number.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_PSMPMAPlateDAO : public subDBDAO {
+class QEM_API D2_PSMPMAPlateDAO : public subDBDAO {
 public:
     int appID = 0;
     int materailID = 0;

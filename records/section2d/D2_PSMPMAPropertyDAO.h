@@ -2,11 +2,12 @@
 // material, end fixing type, layout direction, web and face dimensions.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_PSMPMAPropertyDAO : public subDBDAO {
+class QEM_API D2_PSMPMAPropertyDAO : public subDBDAO {
 public:
     int appID = 0;
     int endFixType = 0;

@@ -2,11 +2,12 @@
 // material, profile, offset, span and a point; CPSMPMAID_62 carries the item's number.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_PSMPMAStiffeneDAO : public subDBDAO {
+class QEM_API D2_PSMPMAStiffeneDAO : public subDBDAO {
 public:
     int appID = 0;
     int materailid = 0;

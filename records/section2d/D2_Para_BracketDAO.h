@@ -2,9 +2,10 @@
 // the texts of the parts it connects. CPanelIDs_52 is a plain text here.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class D2_Para_BracketDAO : public subDBDAO {
+class QEM_API D2_Para_BracketDAO : public subDBDAO {
 public:
     double bracketFrameH1 = 0.0;
     double bracketFrameH2 = 0.0;

@@ -2,10 +2,11 @@
 // the y/z texts (kept as given) and the panel id list.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_Para_ContainerDAO : public subDBDAO {
+class QEM_API D2_Para_ContainerDAO : public subDBDAO {
 public:
     double b1 = 0.0;
     double btop = 0.0;

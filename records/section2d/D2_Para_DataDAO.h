@@ -2,9 +2,10 @@
 // description and the para ids of its modules (a text kept as given).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class D2_Para_DataDAO : public subDBDAO {
+class QEM_API D2_Para_DataDAO : public subDBDAO {
 public:
     std::string description;
     int flag = 0;

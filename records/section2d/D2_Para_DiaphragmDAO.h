@@ -2,9 +2,10 @@
 // section finder; diaphragms are reached through their para id.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class D2_Para_DiaphragmDAO : public subDBDAO {
+class QEM_API D2_Para_DiaphragmDAO : public subDBDAO {
 public:
     int paraID = 0;
     int sectionID = 0;

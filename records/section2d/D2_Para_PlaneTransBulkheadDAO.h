@@ -2,10 +2,11 @@
 // the panel and geometry id lists.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_Para_PlaneTransBulkheadDAO : public subDBDAO {
+class QEM_API D2_Para_PlaneTransBulkheadDAO : public subDBDAO {
 public:
     std::string geoIDs;
     int index = 0;

@@ -3,10 +3,11 @@
 // The geometry pair keeps the name GeoIDs although its column is CGeomIDs_62.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_Para_WebFrameDAO : public subDBDAO {
+class QEM_API D2_Para_WebFrameDAO : public subDBDAO {
 public:
     std::string geomIDs;
     double h1 = 0.0;

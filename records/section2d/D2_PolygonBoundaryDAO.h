@@ -8,11 +8,12 @@
 // store's order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_PolygonBoundaryDAO : public subDBDAO {
+class QEM_API D2_PolygonBoundaryDAO : public subDBDAO {
 public:
     int geomID = -1;
     int index = -1;

@@ -7,11 +7,12 @@
 // FindByID and FindByGeomID take the store's order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_PolygonDataDAO : public subDBDAO {
+class QEM_API D2_PolygonDataDAO : public subDBDAO {
 public:
     int geomID = -1;
     int index = -1;

@@ -3,6 +3,7 @@
 // deleting a section deletes nothing else.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 #include "SectionBatch.h"
@@ -22,7 +23,7 @@ class Csr_PsmSloshingDAO;
 class Csr_Tools_PsmGeneralBcDAO;
 class Csr_Tools_HoriStringerDAO;
 
-class D2_SectionDAO : public subDBDAO {
+class QEM_API D2_SectionDAO : public subDBDAO {
 public:
     int createDay = 0;
     int createHour = 0;

@@ -8,11 +8,12 @@
 // takes the store's order.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class D2_SegmentDataDAO : public subDBDAO {
+class QEM_API D2_SegmentDataDAO : public subDBDAO {
 public:
     double endPara = 0.0;
     int geomID = -1;

@@ -2,10 +2,11 @@
 // sloping and outer-shell selections, counts and the panel id list.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_SideFrameDAO : public subDBDAO {
+class QEM_API D2_SideFrameDAO : public subDBDAO {
 public:
     double b1 = 0.0;
     int b1Type = 0;

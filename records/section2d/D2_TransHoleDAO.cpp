@@ -38,6 +38,6 @@ ResultMsg D2_TransHoleDAO::FindByTransPanelID(int transPanelID, std::list<D2_Tra
     return findRecordsByInt<D2_TransHoleDAO>("_transPanelID", transPanelID, out);
 }
 
-ResultMsg D2_TransHoleDAO::delAllByTransPanelID(int transPanelID, int noCommit) {
-    return deleteRowsWhere(*this, "CTransPanelID_65", transPanelID, noCommit, "delAllByTransPanelID");
+ResultMsg D2_TransHoleDAO::delAllByTransPanelID(int transPanel, int noCommit) {
+    return deleteRowsWhere(*this, "CTransPanelID_65", transPanel, noCommit, "delAllByTransPanelID");
 }

@@ -2,13 +2,14 @@
 // other members it keeps the name "new DAO" until the host names it.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_TransHoleDAO : public subDBDAO {
+class QEM_API D2_TransHoleDAO : public subDBDAO {
 public:
     int appID = 0;
     double height = 0.0;

@@ -2,13 +2,14 @@
 // six id lists; the member of CHoleIDs_65 is declared last.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_TransPanelDAO : public subDBDAO {
+class QEM_API D2_TransPanelDAO : public subDBDAO {
 public:
     int appID = 0;
     std::string description;

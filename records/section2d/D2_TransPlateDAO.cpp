@@ -19,6 +19,6 @@ ResultMsg D2_TransPlateDAO::FindByPanelID(int panelID, std::list<D2_TransPlateDA
     return findRecordsByInt<D2_TransPlateDAO>("_panelID", panelID, out);
 }
 
-ResultMsg D2_TransPlateDAO::delAllByPanelID(int panelID, int noCommit) {
-    return deleteRowsWhere(*this, "CPanelID_43", panelID, noCommit, "delAllByPanelID");
+ResultMsg D2_TransPlateDAO::delAllByPanelID(int panel, int noCommit) {
+    return deleteRowsWhere(*this, "CPanelID_43", panel, noCommit, "delAllByPanelID");
 }

@@ -2,12 +2,13 @@
 // RuleID_43 are column names without the leading "C".
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_TransPlateDAO : public subDBDAO {
+class QEM_API D2_TransPlateDAO : public subDBDAO {
 public:
     int appID = 0;
     double bendReduceFactor = 0.0;

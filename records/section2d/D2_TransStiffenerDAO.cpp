@@ -47,6 +47,6 @@ ResultMsg D2_TransStiffenerDAO::FindByPanelID(int panelID, std::list<D2_TransSti
     return findRecordsByInt<D2_TransStiffenerDAO>("_panelID", panelID, out);
 }
 
-ResultMsg D2_TransStiffenerDAO::delAllByPanelID(int panelID, int noCommit) {
-    return deleteRowsWhere(*this, "CPanelID_27", panelID, noCommit, "delAllByPanelID");
+ResultMsg D2_TransStiffenerDAO::delAllByPanelID(int panel, int noCommit) {
+    return deleteRowsWhere(*this, "CPanelID_27", panel, noCommit, "delAllByPanelID");
 }

@@ -1,12 +1,13 @@
 // A stiffener of a transverse panel (CPanelID_27 names the panel).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class D2_TransStiffenerDAO : public subDBDAO {
+class QEM_API D2_TransStiffenerDAO : public subDBDAO {
 public:
     double angle = 0.0;
     double angle1 = 0.0;

@@ -2,10 +2,11 @@
 // bottom segment texts and types, type, manufacture type and the panel id list.
 #pragma once
 
+#include "Export.h"
 #include "IdList.h"
 #include "Record.h"
 
-class D2_VerticalCorrugatedLongitudinalDAO : public subDBDAO {
+class QEM_API D2_VerticalCorrugatedLongitudinalDAO : public subDBDAO {
 public:
     double a = 0.0;
     double b = 0.0;

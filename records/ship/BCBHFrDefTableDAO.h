@@ -4,12 +4,13 @@
 // one; a row read with a non-zero integer gets it in the real member.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class BCBHFrDefTableDAO : public subDBDAO {
+class QEM_API BCBHFrDefTableDAO : public subDBDAO {
 public:
     int cBHD = 0;
     int corDepth = 0;

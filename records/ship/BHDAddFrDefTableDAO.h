@@ -1,11 +1,12 @@
 // One additional bulkhead position. Read with FindAll; there is no FindByID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class BHDAddFrDefTableDAO : public subDBDAO {
+class QEM_API BHDAddFrDefTableDAO : public subDBDAO {
 public:
     int frameNo = 0;
 

@@ -2,12 +2,13 @@
 // rows in ascending order of "CIndex_55".
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class BLocalTableDAO : public subDBDAO {
+class QEM_API BLocalTableDAO : public subDBDAO {
 public:
     int currentState = 0;
     std::string endFrame;

@@ -1,11 +1,12 @@
 // One bar section (profile) of a hull model's section library.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class BarMTDAO : public subDBDAO {
+class QEM_API BarMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string standard;

@@ -2,9 +2,10 @@
 // speed, plate thicknesses and a few flags. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class BasicDataDAO : public subDBDAO {
+class QEM_API BasicDataDAO : public subDBDAO {
 public:
     double aWL = 0.0;
     double adk = 0.0;

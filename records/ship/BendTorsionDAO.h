@@ -1,11 +1,12 @@
 // Double moment and restraint torque of a design wave at a position x.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class BendTorsionDAO : public subDBDAO {
+class QEM_API BendTorsionDAO : public subDBDAO {
 public:
     std::string designWave;
     double doubleMoment = 0.0;

@@ -4,12 +4,13 @@
 // read with a non-zero real gets it, truncated, in the integer member.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class BhdFrDefTableDAO : public subDBDAO {
+class QEM_API BhdFrDefTableDAO : public subDBDAO {
 public:
     int currentState = 0;
     std::string frame;

@@ -2,11 +2,12 @@
 // coordinates, each list kept as one text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class BottomHorizonDAO : public subDBDAO {
+class QEM_API BottomHorizonDAO : public subDBDAO {
 public:
     std::string bottomGirderYcodinate;
     std::string horiStringerDeckZcodinate;

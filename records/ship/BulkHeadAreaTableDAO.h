@@ -1,11 +1,12 @@
 // One named bulkhead area between two frame positions.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class BulkHeadAreaTableDAO : public subDBDAO {
+class QEM_API BulkHeadAreaTableDAO : public subDBDAO {
 public:
     int currentState = 0;
     std::string endFrame;

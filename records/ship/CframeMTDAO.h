@@ -1,9 +1,10 @@
 // One frame-spacing entry of a hull model.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class CframeMTDAO : public subDBDAO {
+class QEM_API CframeMTDAO : public subDBDAO {
 public:
     int startFrame = 0;
     double spacing = 0.0;

@@ -1,11 +1,12 @@
 // The ship's class, class character and notations. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class ClassAndNotationDAO : public subDBDAO {
+class QEM_API ClassAndNotationDAO : public subDBDAO {
 public:
     std::string autoCtrlNotation;
     std::string bCnotation;

@@ -1,11 +1,12 @@
 // One compartment of a hull model.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class CompartmentMTDAO : public subDBDAO {
+class QEM_API CompartmentMTDAO : public subDBDAO {
 public:
     std::string guid;
     double aftFrame = 0.0;

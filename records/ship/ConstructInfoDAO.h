@@ -2,11 +2,12 @@
 // database; read with FindAll, there is no FindByID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class ConstructInfoDAO : public subDBDAO {
+class QEM_API ConstructInfoDAO : public subDBDAO {
 public:
     int constructionContractYear = 0;
     int constructionContractMonth = 0;

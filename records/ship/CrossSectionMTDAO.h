@@ -2,11 +2,12 @@
 // "CType_103" is a real here.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class CrossSectionMTDAO : public subDBDAO {
+class QEM_API CrossSectionMTDAO : public subDBDAO {
 public:
     std::string guid;
     double frame = 0.0;

@@ -1,9 +1,10 @@
 // The check flag of the draughts. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class DraughtCheckInfoDAO : public subDBDAO {
+class QEM_API DraughtCheckInfoDAO : public subDBDAO {
 public:
     int checkFlag = 0;
 

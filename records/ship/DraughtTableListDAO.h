@@ -2,11 +2,12 @@
 // name is a member of its own; `name` is not stored.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class DraughtTableListDAO : public subDBDAO {
+class QEM_API DraughtTableListDAO : public subDBDAO {
 public:
     std::string draughtName;
     double draughtValue = 0.0;

@@ -2,11 +2,12 @@
 // read with FindAll, there is no FindByID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class EnginesInfoDAO : public subDBDAO {
+class QEM_API EnginesInfoDAO : public subDBDAO {
 public:
     std::string mainEngine;
     int propellerNum = 0;

@@ -2,9 +2,10 @@
 // "CNt_Interval_61" are three distinct columns.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class FPSOBasicDataDAO : public subDBDAO {
+class QEM_API FPSOBasicDataDAO : public subDBDAO {
 public:
     int bottomType = 0;
     int changeStrategy = 0;

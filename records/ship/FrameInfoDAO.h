@@ -1,11 +1,12 @@
 // The position of one frame. Read with FindAll; there is no FindByID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 
-class FrameInfoDAO : public subDBDAO {
+class QEM_API FrameInfoDAO : public subDBDAO {
 public:
     int frameNo = 0;
     double distancefromAP = 0.0;

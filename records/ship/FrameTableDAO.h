@@ -1,9 +1,10 @@
 // Frame-table settings. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class FrameTableDAO : public subDBDAO {
+class QEM_API FrameTableDAO : public subDBDAO {
 public:
     int decimalFlag = 0;
     double fPLLtoFPDistance = 0.0;

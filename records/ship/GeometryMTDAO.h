@@ -1,11 +1,12 @@
 // One geometry of a longitudinal panel: start node and segment list.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class GeometryMTDAO : public subDBDAO {
+class QEM_API GeometryMTDAO : public subDBDAO {
 public:
     std::string startNodeRef;
     std::string segmentList;

@@ -1,11 +1,12 @@
 // The extent and grades of high-strength steel. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class HighStrSteelScaleDAO : public subDBDAO {
+class QEM_API HighStrSteelScaleDAO : public subDBDAO {
 public:
     double elasticModulus = 0.0;
     std::string endFrame;

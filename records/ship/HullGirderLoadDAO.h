@@ -1,9 +1,10 @@
 // Hull-girder load settings. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class HullGirderLoadDAO : public subDBDAO {
+class QEM_API HullGirderLoadDAO : public subDBDAO {
 public:
     int bendInputMethod = 0;
     int bendIsOutput = 0;

@@ -2,12 +2,13 @@
 // scenario. The frame number is a real here.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class HullGirderLoadListTableDAO : public subDBDAO {
+class QEM_API HullGirderLoadListTableDAO : public subDBDAO {
 public:
     std::string frame;
     double frameNo = 0.0;

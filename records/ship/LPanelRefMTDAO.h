@@ -1,11 +1,12 @@
 // One reference to a longitudinal panel with a start and an end value.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class LPanelRefMTDAO : public subDBDAO {
+class QEM_API LPanelRefMTDAO : public subDBDAO {
 public:
     std::string iDRef;
     double start = 0.0;

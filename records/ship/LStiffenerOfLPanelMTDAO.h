@@ -1,11 +1,12 @@
 // One longitudinal stiffener of a longitudinal panel.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class LStiffenerOfLPanelMTDAO : public subDBDAO {
+class QEM_API LStiffenerOfLPanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string description;

@@ -1,11 +1,12 @@
 // One reference to a longitudinal stiffener.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class LStiffenerRefMTDAO : public subDBDAO {
+class QEM_API LStiffenerRefMTDAO : public subDBDAO {
 public:
     std::string refType;
     std::string localRefID;

@@ -2,11 +2,12 @@
 // geometries, plates and stiffeners.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class LpanelMTDAO : public subDBDAO {
+class QEM_API LpanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string type;

@@ -2,11 +2,12 @@
 // segment. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class ManagementInfoDAO : public subDBDAO {
+class QEM_API ManagementInfoDAO : public subDBDAO {
 public:
     int iMONo = 0;
     int vRLNo = 0;

@@ -1,11 +1,12 @@
 // A hull model's material library: the list of its structural steels.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class MaterialLibraryMTDAO : public subDBDAO {
+class QEM_API MaterialLibraryMTDAO : public subDBDAO {
 public:
     std::string structuralSteelIDList;
 

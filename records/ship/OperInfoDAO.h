@@ -2,11 +2,12 @@
 // One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class OperInfoDAO : public subDBDAO {
+class QEM_API OperInfoDAO : public subDBDAO {
 public:
     std::string shipOwner;
     std::string shipFlag;

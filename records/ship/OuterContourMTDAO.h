@@ -1,11 +1,12 @@
 // One outer contour of a transverse panel: its longitudinal-panel references.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class OuterContourMTDAO : public subDBDAO {
+class QEM_API OuterContourMTDAO : public subDBDAO {
 public:
     std::string lPanelRefIDList;
 

@@ -1,11 +1,12 @@
 // One plate of a transverse panel. Its thickness is a text.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class PlateOfTPanelMTDAO : public subDBDAO {
+class QEM_API PlateOfTPanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string materialRef;

@@ -1,11 +1,12 @@
 // Principal particulars of a hull model.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class PrincipalParticularsMTDAO : public subDBDAO {
+class QEM_API PrincipalParticularsMTDAO : public subDBDAO {
 public:
     std::string shipType;
     double lengthOverall = 0.0;

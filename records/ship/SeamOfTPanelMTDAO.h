@@ -1,11 +1,12 @@
 // One seam of a transverse panel.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class SeamOfTPanelMTDAO : public subDBDAO {
+class QEM_API SeamOfTPanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string startNodeRef;

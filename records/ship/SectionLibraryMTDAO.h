@@ -1,11 +1,12 @@
 // A hull model's section library: the list of its bar sections.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class SectionLibraryMTDAO : public subDBDAO {
+class QEM_API SectionLibraryMTDAO : public subDBDAO {
 public:
     std::string barIDList;
 

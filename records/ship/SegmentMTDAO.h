@@ -1,11 +1,12 @@
 // One segment of a geometry: its kind and end node.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class SegmentMTDAO : public subDBDAO {
+class QEM_API SegmentMTDAO : public subDBDAO {
 public:
     std::string segmentType;
     std::string endNodeRef;

@@ -2,11 +2,12 @@
 // loads, compartments and cross sections (texts, stored as given).
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class ShipMTDAO : public subDBDAO {
+class QEM_API ShipMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string principalParticularsIDList;

@@ -1,11 +1,12 @@
 // One stiffener of a transverse panel.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class StiffenerOfTPanelMTDAO : public subDBDAO {
+class QEM_API StiffenerOfTPanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string description;

@@ -2,11 +2,12 @@
 // condition at one position.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class StillWaterShearForceMTDAO : public subDBDAO {
+class QEM_API StillWaterShearForceMTDAO : public subDBDAO {
 public:
     std::string condition;
     double frame = 0.0;

@@ -1,11 +1,12 @@
 // One structural steel of a hull model's material library.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class StructuralSteelMTDAO : public subDBDAO {
+class QEM_API StructuralSteelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string grade;

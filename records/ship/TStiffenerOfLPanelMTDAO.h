@@ -1,11 +1,12 @@
 // One transverse stiffener of a longitudinal panel.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class TStiffenerOfLPanelMTDAO : public subDBDAO {
+class QEM_API TStiffenerOfLPanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string direction;

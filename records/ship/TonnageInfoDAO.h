@@ -2,9 +2,10 @@
 // there is no FindByID.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
-class TonnageInfoDAO : public subDBDAO {
+class QEM_API TonnageInfoDAO : public subDBDAO {
 public:
     double grossTon = 0.0;
     double netTon = 0.0;

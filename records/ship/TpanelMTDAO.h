@@ -2,11 +2,12 @@
 // contours, seams, plates and stiffeners.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class TpanelMTDAO : public subDBDAO {
+class QEM_API TpanelMTDAO : public subDBDAO {
 public:
     std::string guid;
     std::string type;

@@ -1,11 +1,12 @@
 // Watertight bulkhead data. One row per work database.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class WaterBulkheadDAO : public subDBDAO {
+class QEM_API WaterBulkheadDAO : public subDBDAO {
 public:
     std::string collisionBHFrame;
     std::string forePeakBHFrame;

@@ -22,7 +22,7 @@ ResultMsg WebFrameTableDAO::FindByType(int areaType, int locationType, std::list
                                                out);
 }
 
-ResultMsg WebFrameTableDAO::delAllByType(int areaType, int locationType, int noCommit) {
-    return deleteRowsByAttributes(*this, {{"CAreaType_33", areaType}, {"CLocationType_33", locationType}},
+ResultMsg WebFrameTableDAO::delAllByType(int area, int location, int noCommit) {
+    return deleteRowsByAttributes(*this, {{"CAreaType_33", area}, {"CLocationType_33", location}},
                                   noCommit, "delAllByType");
 }

@@ -3,12 +3,13 @@
 // read with a non-zero integer gets it in the real member.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <list>
 #include <string>
 
-class WebFrameTableDAO : public subDBDAO {
+class QEM_API WebFrameTableDAO : public subDBDAO {
 public:
     int areaType = 0;
     int currentState = 0;

@@ -2,11 +2,12 @@
 // ("CId_103"), unrelated to the record id `ID`.
 #pragma once
 
+#include "Export.h"
 #include "Record.h"
 
 #include <string>
 
-class YZNodeMTDAO : public subDBDAO {
+class QEM_API YZNodeMTDAO : public subDBDAO {
 public:
     std::string id;
     double y = 0.0;

@@ -3,6 +3,8 @@
 // share (the guard of recursive deletion, temporary files and their publishing).
 #pragma once
 
+#include "Export.h"
+
 #include <string>
 
 namespace hbr {
@@ -14,7 +16,7 @@ namespace hbr {
 // with every symlink resolved ("/proc/self/root/", a link to "/"); a folder
 // that is the root itself under another name (a bind mount) counts as the
 // root too. Only decides; deletes nothing.
-bool deletionRefused(const std::string& path);
+HBR_API bool deletionRefused(const std::string& path);
 
 // The path lexically normalised, without a trailing "/" ("/a/./b//" gives
 // "/a/b"): the name of the entry itself, a symlink included, never its target.
@@ -27,7 +29,7 @@ std::string entryPath(const std::string& path);
 // The start of a temporary name of this process for `finalPath`:
 // finalPath + ".tmp-" + the tag of the process id space + "-" + pid + "-".
 // `pid` 0 means this process.
-std::string temporaryPrefix(const std::string& finalPath, long pid = 0);
+HBR_API std::string temporaryPrefix(const std::string& finalPath, long pid = 0);
 
 // Removes from the folder of `finalPath` every temporary file of the form
 // (and its "-journal") whose creating process is no longer running in this

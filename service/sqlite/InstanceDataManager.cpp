@@ -93,8 +93,8 @@ ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowC
     if (!table) return r;
     return collectSlots(
         *table, row.colCount < 0 ? 0 : row.colCount, [&row](int i) -> const std::string& { return row.colNames[i]; },
-        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& out) {
-            return QueryBuilder::columnValue(*table, column, row.colValues[i], out);
+        [&row, &table](int i, const hbr::ColumnSchema& column, BoundValue& bound) {
+            return QueryBuilder::columnValue(*table, column, row.colValues[i], bound);
         },
         out);
 }

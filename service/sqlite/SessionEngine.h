@@ -2,6 +2,7 @@
 // table layouts (read from the file's own schema) and the prepared statements.
 #pragma once
 
+#include "Export.h"
 #include "HBRService.h"
 #include "SessionAccess.h"
 #include "Statement.h"
@@ -93,7 +94,7 @@ private:
     mutable std::unordered_map<std::string_view, WriteSqlList::iterator> writeSqlIndex_;  // keys in the list
 };
 
-class SessionEngine {
+class HBR_API SessionEngine {
 public:
     explicit SessionEngine(sqlite3* db) : db_(db) {}
     ~SessionEngine();

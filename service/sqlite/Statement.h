@@ -2,6 +2,7 @@
 // release, and the few helpers every engine source uses.
 #pragma once
 
+#include "Export.h"
 #include "HBRTypes.h"
 
 #include <sqlite3.h>
@@ -13,7 +14,7 @@ namespace hbr {
 // A statement borrowed from a session's cache (reset, unbound and handed back
 // when released: the cache's `borrowed` flag of it is cleared) or owned
 // (finalized when released).
-class Statement {
+class HBR_API Statement {
 public:
     Statement() = default;
     explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
@@ -64,7 +65,7 @@ private:
 int prepareOwned(sqlite3* db, const std::string& sql, Statement& out);
 
 // Runs one or more statements without results.
-int execSql(sqlite3* db, const std::string& sql);
+HBR_API int execSql(sqlite3* db, const std::string& sql);
 
 // "name" with embedded double quotes doubled: safe as an SQL identifier.
 std::string quoteIdent(const std::string& name);
@@ -75,10 +76,10 @@ std::string quoteIdent(const std::string& name);
 // constraint and too big kCodeRefused, I/O errors and cannot-open kCodeIO,
 // full kCodeNoSpace, anything else kCodeSQLite (also a success code where
 // the caller needed another: never 0).
-int serviceCode(int rc);
+HBR_API int serviceCode(int rc);
 
 // A SQLite failure as a service result: serviceCode(rc) and the context with
 // SQLite's message.
-ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context);
+HBR_API ResultMsg sqliteFailure(sqlite3* db, int rc, const std::string& context);
 
 }  // namespace hbr

@@ -49,8 +49,8 @@ ResultMsg labelsFound(const Labels& labels, std::vector<int>& got, Find find) {
 #define CASE(Class, call, ...)                                                           \
     FinderCase {                                                                         \
         #Class "::" #call,                                                               \
-            [](const Labels& labels, std::vector<int>& got) {                            \
-                return labelsFound<Class>(labels, got,                                   \
+            [](const Labels& given, std::vector<int>& got) {                             \
+                return labelsFound<Class>(given, got,                                   \
                                           [](std::list<Class*>& out) { return Class::call; }); \
             },                                                                           \
             std::vector<int> { __VA_ARGS__ }                                             \
