@@ -223,7 +223,10 @@ struct RecordColumn {
         } else if (type == kColReal && kind == kColReal) {
             o.*d = real;
         } else if (type == kColText && kind == kColText) {
-            row.text(slot, o.*s);
+            if (cell.bytes != nullptr)
+                (o.*s).assign(cell.bytes, cell.size);
+            else
+                row.text(slot, o.*s);
         } else {
             if (slot < 0) scratch.clear(); else row.text(slot, scratch);
             set(o, scratch);

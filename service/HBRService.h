@@ -325,11 +325,15 @@ public:
     // kind() from one read of the slot, with the value of an integer (into
     // `integer`) or a real (into `real`); for other kinds both stay as given.
     int kind(int slot, long long& integer, double& real) const;
-    // kind(slot, integer, real) of the slots 0 to count - 1 in one call.
+    // kind(slot, integer, real) of the slots 0 to count - 1 in one call;
+    // for kColText also the slot's bytes as text() gives them (valid while
+    // the row is the current one).
     struct Cell {
         int kind = 0;
         long long integer = 0;
         double real = 0.0;
+        const char* bytes = nullptr;
+        size_t size = 0;
     };
     void cells(Cell* out, int count) const;
     // The number of slots of the row (1 + the table's columns).

@@ -58,7 +58,14 @@ void HBRRowView::cells(Cell* out, int count) const {
             case SQLITE_INTEGER: c.integer = sqlite3_value_int64(v); c.kind = kColInteger; break;
             case SQLITE_FLOAT: c.real = sqlite3_value_double(v); c.kind = kColReal; break;
             case SQLITE_NULL: break;
-            default: c.kind = kColText; break;
+            default: {  // text or blob, byte for byte (as Statement::columnText)
+                c.kind = kColText;
+                const void* p = sqlite3_value_blob(v);
+                const int n = sqlite3_value_bytes(v);
+                c.bytes = static_cast<const char*>(p);
+                c.size = p == nullptr || n <= 0 ? 0 : static_cast<size_t>(n);
+                break;
+            }
         }
     }
 }
