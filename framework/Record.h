@@ -207,13 +207,8 @@ struct RecordColumn {
     // that the member holds as it is (an integer in an int, a real in a
     // double, a text in a text) is taken without the text: what set() would
     // make of the text is that value (an integer clamped to the int range, a
-    // real read back exactly from its shortest text).
-    void read(T& o, const HBRRowView& row, int slot, std::string& scratch) const {
-        HBRRowView::Cell cell;
-        if (slot >= 0) cell.kind = row.kind(slot, cell.integer, cell.real);
-        read(o, row, slot, cell, scratch);
-    }
-    // read() with what the slot holds already read into `cell`.
+    // real read back exactly from its shortest text). `cell` is what the
+    // slot holds, as HBRRowView::cells read it.
     void read(T& o, const HBRRowView& row, int slot, const HBRRowView::Cell& cell, std::string& scratch) const {
         const int kind = cell.kind;
         const long long integer = cell.integer;

@@ -596,6 +596,7 @@ ResultMsg InstanceDataManager::forEachRowViewWhereEqual(const std::string& table
                                                        long long value,
                                                        const std::function<void(const HBRRowView&)>& onRow) {
     if (session_ == nullptr) return kNoSession;
+    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
     hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelection(session_, table, EqualSelection{column, value},
                         [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
