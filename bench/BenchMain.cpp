@@ -1,8 +1,12 @@
 // The benchmark program: every workload through the library and through raw
 // SQLite, then the ratios, the scaling and the memory of FindAll. Google
 // Benchmark's flags apply (--benchmark_filter=... runs a subset);
-// --no_memory leaves out the memory measurement.
+// --no_memory leaves out the memory measurement; --no_log points the
+// library's log at a file that cannot be opened, so that it writes no log
+// lines (what the lines cost is the difference to a normal run).
 #include "BenchEnvironment.h"
+#include "HBRService.h"
+#include "LogManager.h"
 #include "RatioReporter.h"
 #include "Workloads.h"
 
@@ -13,11 +17,13 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    bool memory = true;
+    bool memory = true, log = true;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no_memory") == 0)
             memory = false;
+        else if (std::strcmp(argv[i], "--no_log") == 0)
+            log = false;
         else
             argv[kept++] = argv[i];
     }
@@ -27,6 +33,10 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         bench::BenchEnvironment::get();
+        if (!log) {
+            HBRService::GetLogger()->setLogFile("");
+            std::cout << "The library's log is off: no log lines are written.\n";
+        }
         bench::registerWorkloads();
         bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -296,7 +296,7 @@ void add(const std::string& name, Pair (*make)(int), int n, int iterations, int 
 template <class Row>
 void registerReads(int n) {
     const std::string kind = kindOf<Row>();
-    if (n == 100000) add("2_FindAll/" + kind + "/100k", findAllPair<Row>, n, 3, 3);
+    if (n == 100000) add("2_FindAll/" + kind + "/100k", findAllPair<Row>, n, 3, 7);
     add("3_FindByPanelID/" + kind + "/" + sizeText(n), byPanelPair<Row>, n, 0, 3);
     if (n != 100000) add("4_FindByID/" + kind + "/" + sizeText(n), byIdPair<Row>, n, 0, 3);
 }
@@ -304,9 +304,9 @@ void registerReads(int n) {
 template <class Row>
 void registerWrites() {
     const std::string kind = kindOf<Row>();
-    add("1_Insert/" + kind + "/10k", insertPair<Row>, 10000, 3, 3);
-    add("1_Insert/" + kind + "/100k", insertPair<Row>, 100000, 1, 3);
-    add("5_Update/" + kind + "/10k", updatePair<Row>, 10000, 3, 3);
+    add("1_Insert/" + kind + "/10k", insertPair<Row>, 10000, 3, 7);
+    add("1_Insert/" + kind + "/100k", insertPair<Row>, 100000, 1, 7);
+    add("5_Update/" + kind + "/10k", updatePair<Row>, 10000, 3, 7);
     add("6_SingleSave/" + kind, singleSavePair<Row>, 1, 40, 5);
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -36,6 +37,23 @@ bool plainText(std::string_view text) {
     }
     std::memcpy(&w, text.data() + text.size() - 8, 8);
     return !hasControl(w);
+}
+
+// Whether it is surely still second `second` of the system clock, from the
+// coarse clock alone (a few nanoseconds against some thirty for the exact
+// one). The coarse clock is the exact one as of the last timer tick, so it
+// lags by at most a tick: a reading of `second` that is not in the second's
+// last 50 ms is that second on the exact clock too. Anything else is
+// answered false, and the caller reads the exact clock.
+bool surelyInSecond(std::time_t second) {
+#ifdef CLOCK_REALTIME_COARSE
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return false;
+    constexpr long kLagMarginNs = 50L * 1000 * 1000;
+    return now.tv_sec == second && now.tv_nsec < 1000L * 1000 * 1000 - kLagMarginNs;
+#else
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) == second;
+#endif
 }
 
 }  // namespace
@@ -103,8 +121,7 @@ void LogManager::writeParts(std::initializer_list<std::string_view> parts, bool 
         for (std::string_view p : parts) l.text.append(p);
         sink_->push_back(std::move(l));
     }
-    if (!escape && file_ != nullptr &&
-        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) == stampSecond_) {
+    if (!escape && file_ != nullptr && surelyInSecond(stampSecond_)) {
         // The library's own texts, as they are, in the second of the last
         // line: the whole line is copied into the buffer in one go where it
         // fits (what beginLine, the parts and endLine would put there).

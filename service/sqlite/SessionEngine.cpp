@@ -9,6 +9,14 @@ SessionEngine::~SessionEngine() {
 }
 
 int SessionEngine::prepare(const std::string& sql, Statement& out) {
+    // A run of one statement (a bulk save, a finder in a loop) asks for the
+    // statement used last: found without the index.
+    if (!stmtOrder_.empty() && !stmtOrder_.front().borrowed && stmtOrder_.front().sql == sql) {
+        CachedStatement& c = stmtOrder_.front();
+        c.borrowed = true;
+        out = Statement(c.stmt, &c.borrowed);
+        return SQLITE_OK;
+    }
     auto it = stmts_.find(sql);
     if (it != stmts_.end()) {
         StatementList::iterator c = it->second;

@@ -73,6 +73,9 @@ struct TableSchema {
     static constexpr size_t kWriteSqlKept = 64;
     template <typename Build>
     const std::string& writeSql(const std::string& key, Build&& build) const {
+        // A run of writes of one shape (a bulk save) asks for the text used
+        // last: found without the index.
+        if (!writeSqlOrder_.empty() && writeSqlOrder_.front().first == key) return writeSqlOrder_.front().second;
         auto it = writeSqlIndex_.find(key);
         if (it != writeSqlIndex_.end()) {
             writeSqlOrder_.splice(writeSqlOrder_.begin(), writeSqlOrder_, it->second);

@@ -4,6 +4,12 @@
 #include "TestSupport.h"
 
 #include "FileHelper.h"
+#include "StringHelper.h"
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace qemtest;
 
@@ -96,6 +102,37 @@ TEST_F(LogManagerTest, TheMemorySinkGetsEveryKindOfLine) {
     HBRService::GetLogger()->flush();
     EXPECT_NE(readFile(dir.file("process.log")).find("after the capture"), std::string::npos);
     HBRService::GetLogger()->setLogFile("./HBRService.log");
+}
+
+TEST_F(LogManagerTest, EachLineCarriesTheSecondItWasWrittenIn) {
+    // The library's own message lines in a run that crosses second
+    // boundaries: every line's stamp lies between the clock's second read
+    // just before and just after it was written, also at the boundaries.
+    LogManager log;
+    log.setLogFile(dir.file("seconds.log"));
+    std::vector<std::pair<std::string, std::string>> bounds;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2100);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string before = StringHelper::currTimeStr(0);
+        log.appendOwnMsgParts({"line ", std::to_string(bounds.size())});
+        bounds.emplace_back(before, StringHelper::currTimeStr(0));
+        const auto pause = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+        while (std::chrono::steady_clock::now() < pause) {
+        }
+    }
+    log.flush();
+    const std::string text = readFile(dir.file("seconds.log"));
+    size_t start = 0, k = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1, ++k) {
+        ASSERT_LT(k, bounds.size());
+        const std::string line = text.substr(start, nl - start);
+        ASSERT_EQ(line.substr(19), " [MSG] line " + std::to_string(k));
+        const std::string stamp = line.substr(0, 19);
+        EXPECT_LE(bounds[k].first, stamp) << "line " << k;
+        EXPECT_LE(stamp, bounds[k].second) << "line " << k;
+    }
+    EXPECT_EQ(k, bounds.size());
+    EXPECT_NE(bounds.front().first, bounds.back().second);  // the run crossed a second
 }
 
 }  // namespace
