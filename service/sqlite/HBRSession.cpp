@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,7 +195,9 @@ ResultMsg HBRSession::afterFailure(ResultMsg failed) {
 
 void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }
 
-void HBRSession::setLastSQL(const std::string& sql) { lastSQL_.assign(sql); }
+void HBRSession::setLastSQL(const std::string& sql) {
+    if (lastSQL_ != sql) lastSQL_.assign(sql);  // a run of one statement: nothing to copy
+}
 
 ResultMsg HBRSession::commit() {
     if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
@@ -227,9 +230,11 @@ ResultMsg HBRSession::commit() {
         return r;
     }
     std::string text;
+    text.reserve(pendingIds_.size() * 8);
+    char digits[24];
     for (size_t i = 0; i < pendingIds_.size(); ++i) {
         if (i > 0) text += ';';
-        text += std::to_string(pendingIds_[i]);
+        text.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, pendingIds_[i]).ptr - digits));
     }
     inTxn_ = false;
     pendingIds_.clear();

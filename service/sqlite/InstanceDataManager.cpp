@@ -39,8 +39,10 @@ struct RowColumns {
     std::string key;           // the write's shape (writeKey)
 
     // `values` keeps its elements (collectSlots overwrites them), so that
-    // their texts are not made and freed again on every write.
-    static RowColumns& scratch() {
+    // their texts are not made and freed again on every write. Not inlined:
+    // the caller then holds a plain reference, where it would look the
+    // thread's entry up again (a call, in a shared library) on each use.
+    [[gnu::noinline]] static RowColumns& scratch() {
         static thread_local RowColumns kept;
         kept.columns.clear();
         return kept;
@@ -151,12 +153,16 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
     static thread_local KnownNames known;
     if (row.namesKey != nullptr && row.namesKey == known.key && table->serial == known.layout &&
         row.values.size() == known.slotCount) {
-        // The same names as last time: only the values are new.
+        // The same names as last time: only the values are new. The loop
+        // reads the slots through a plain pointer: the compiler would look
+        // the thread's entry up again (a call, in a shared library) on
+        // every use of `known`.
         const size_t n = known.slots.size();
+        const std::pair<int, int>* slots = known.slots.data();
         out.values.resize(n);
         out.columns.resize(n);
         for (size_t k = 0; k < n; ++k) {
-            const auto [slot, pos] = known.slots[k];
+            const auto [slot, pos] = slots[k];
             BoundValue& v = out.values[k];
             v.ref = nullptr;
             const hbr::ColumnSchema& column = table->columns[static_cast<size_t>(pos)];
