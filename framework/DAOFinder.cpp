@@ -219,7 +219,7 @@ ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& out) {
 }
 
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& out, IOrderClause* order) {
-    return select(className, "findAll", allRows(order), into(out), nullptr);
+    return findAll(className, into(out), order);
 }
 
 ResultMsg DAOFinder::findAll(const std::string& className, Sink out, IOrderClause* order) {
@@ -228,7 +228,7 @@ ResultMsg DAOFinder::findAll(const std::string& className, Sink out, IOrderClaus
 
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string op,
                                    std::string value, std::list<DAO*>& out, IOrderClause* order) {
-    return findByAttributes(className, "findByOneAttr", {attribute}, {op}, {value}, "", into(out), order);
+    return findByOneAttr(className, std::move(attribute), std::move(op), std::move(value), into(out), order);
 }
 
 ResultMsg DAOFinder::findByOneAttr(const std::string& className, std::string attribute, std::string op,
@@ -250,8 +250,7 @@ ResultMsg DAOFinder::findByIntAttr(const std::string& className, const std::stri
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                                        std::vector<std::string> ops, std::vector<std::string> values,
                                        std::list<DAO*>& out, IOrderClause* order) {
-    return findByAttributes(className, "findByManyAndAttr", std::move(attributes), std::move(ops),
-                            std::move(values), " and ", into(out), order);
+    return findByManyAndAttr(className, std::move(attributes), std::move(ops), std::move(values), into(out), order);
 }
 
 ResultMsg DAOFinder::findByManyAndAttr(const std::string& className, std::vector<std::string> attributes,

@@ -329,7 +329,10 @@ public:
         T* o = static_cast<T*>(T::createObject());
         // Every slot of the row in one call, then "id" as an int column
         // would read it and each column from its slot.
-        cells_.resize(static_cast<size_t>(row.slotCount()) + 1);  // the last: a slot the row lacks
+        // The last cell stands for a slot the row lacks: always empty, also
+        // where a wider layout read before left a filled cell in its place.
+        cells_.resize(static_cast<size_t>(row.slotCount()) + 1);
+        cells_.back() = HBRRowView::Cell();
         row.cells(cells_.data(), row.slotCount());
         auto cellOf = [this](int slot) -> const HBRRowView::Cell& {
             return slot < 0 ? cells_.back() : cells_[static_cast<size_t>(slot)];
@@ -363,7 +366,7 @@ private:
 
     Slots* slots_ = nullptr;
     std::string scratch_;
-    std::vector<HBRRowView::Cell> cells_;  // of the row being read; the last stays kind 0
+    std::vector<HBRRowView::Cell> cells_;  // of the row being read, and an empty one last
 };
 
 // Declarations every record class carries, in a public section of its class

@@ -101,8 +101,6 @@ ResultMsg collectRow(HBRSession& s, const ITableData& row, TablePtr& table, RowC
         out);
 }
 
-// The same for typed values: a value of the column's own type is bound as it
-// is; any other goes through its text, as in an ITableData.
 // The value to bind for a typed value of the column's own type; false for
 // any other (see convertedValue).
 inline bool sameTypeValue(const hbr::ColumnSchema& column, const HBRColumnValue& v, BoundValue& out) {
@@ -130,6 +128,8 @@ ResultMsg convertedValue(const TableSchema& table, const hbr::ColumnSchema& colu
     return QueryBuilder::columnValue(table, column, text, out);
 }
 
+// A typed value as bound: a value of the column's own type as it is, any
+// other through its text.
 ResultMsg typedValue(const TableSchema& table, const hbr::ColumnSchema& column, const HBRColumnValue& v,
                      BoundValue& out) {
     if (sameTypeValue(column, v, out)) return ResultMsg();
@@ -352,11 +352,13 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& sel
 
 // Rows of a validated selection, one call per row. A selection that found
 // its layout out of date, or failed before any row went out while the schema
-// changed, runs once more on fresh layouts.
+// changed, runs once more on fresh layouts. While it runs, the session knows
+// that a row callback may be running (see SessionEngine::inRowCallback).
 template <typename Selection, typename OnRow>
 ResultMsg runSelection(HBRSession* s, const std::string& tableName, Selection&& selection, OnRow&& onRow) {
     if (s == nullptr) return kNoSession;
     if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
+    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*s));
     bool stale = false, delivered = false;
     ResultMsg r = selectOnce(*s, tableName, selection, onRow, true, stale, delivered);
     if (stale || (r.code != 0 && !delivered && SessionAccess::engine(*s).schemaChanged()))
@@ -576,9 +578,6 @@ ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQuery
 ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::list<IQueryCondition>& conds,
                                                  const IOrderClause* order,
                                                  const std::function<void(const ITableData&)>& onRow) {
-    if (session_ == nullptr) return kNoSession;
-    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
-    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     ITableData row;
     bool namesFilled = false;
     return runSelect(session_, table, conds, order, [&](const TableSchema& t, const Statement& st) {
@@ -591,9 +590,6 @@ ResultMsg InstanceDataManager::forEachITableData(std::string table, const std::l
 ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list<IQueryCondition>& conds,
                                               const IOrderClause* order,
                                               const std::function<void(const HBRRowView&)>& onRow) {
-    if (session_ == nullptr) return kNoSession;
-    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
-    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelect(session_, table, conds, order,
                      [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
 }
@@ -601,9 +597,6 @@ ResultMsg InstanceDataManager::forEachRowView(std::string table, const std::list
 ResultMsg InstanceDataManager::forEachRowViewWhereEqual(const std::string& table, const std::string& column,
                                                        long long value,
                                                        const std::function<void(const HBRRowView&)>& onRow) {
-    if (session_ == nullptr) return kNoSession;
-    if (!SessionAccess::onOwnerThread(*session_)) return SessionAccess::wrongThread(*session_);
-    hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*session_));
     return runSelection(session_, table, EqualSelection{column, value},
                         [&](const TableSchema& t, const Statement& st) { onRow(SessionAccess::rowView(t, st)); });
 }

@@ -184,6 +184,59 @@ TEST_F(FinderTest, OneAttributeFindsTheStoredColumn) {
     EXPECT_TRUE(injected.empty());
 }
 
+// A table that another program narrowed, one column at a time from its end,
+// between two reads of the class: each column the table no longer has reads
+// as its empty value, never as what the wider table held in that place.
+TEST_F(FinderTest, AColumnTheTableNoLongerHasReadsEmpty) {
+    storeItems();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    auto exec = [db](const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db) << "\n" << sql;
+    };
+    exec("UPDATE T_FixtureItem_5 SET CId_7 = 'k' || id, CName_5 = 'n' || id, GeomID_43 = 40 + id, "
+         "CRatio_5 = id + 0.5");
+    std::vector<std::string> columns = {"CShape_5", "CCount_5", "CRatio_5",   "CLabel_5", "CName_5",
+                                        "GeomID_43", "CPanelID_5", "CPanelID_6", "CId_7"};
+    auto emptyIn = [](const FixtureItemDAO& i, const std::string& column) {
+        if (column == "CCount_5") return i.count == 0;
+        if (column == "CRatio_5") return i.ratio == 0.0;
+        if (column == "CLabel_5") return i.label.empty();
+        if (column == "CName_5") return i.name.empty();
+        if (column == "GeomID_43") return i.geomID == 0;
+        if (column == "CPanelID_5") return i.panelID == 0;
+        if (column == "CPanelID_6") return i.panelIDAgain == 0;
+        return i.idText.empty();
+    };
+    std::vector<std::string> dropped;
+    while (columns.size() > 2) {
+        OwnedList<FixtureItemDAO> wider;
+        ASSERT_EQ(FixtureItemDAO::FindAll(wider).code, 0);  // read with the column still there
+        for (const FixtureItemDAO* i : wider) EXPECT_FALSE(emptyIn(*i, columns.back())) << columns.back();
+
+        dropped.push_back(columns.back());
+        columns.pop_back();
+        std::string kept = "id";
+        for (const std::string& c : columns) kept += ", " + c;
+        exec("CREATE TABLE T_Narrow AS SELECT " + kept + " FROM T_FixtureItem_5; DROP TABLE T_FixtureItem_5; "
+             "ALTER TABLE T_Narrow RENAME TO T_FixtureItem_5;");
+
+        OwnedList<FixtureItemDAO> narrower;
+        ASSERT_EQ(FixtureItemDAO::FindAll(narrower).code, 0);
+        ASSERT_EQ(narrower.size(), wider.size());
+        for (const FixtureItemDAO* i : narrower) {
+            for (const std::string& c : dropped) EXPECT_TRUE(emptyIn(*i, c)) << c << " of id " << i->ID;
+        }
+        FixtureItemDAO* one = nullptr;
+        ASSERT_EQ(FixtureItemDAO::FindByID(ids[1], one).code, 0);
+        ASSERT_NE(one, nullptr);
+        for (const std::string& c : dropped) EXPECT_TRUE(emptyIn(*one, c)) << c << " by id";
+        delete one;
+    }
+    sqlite3_close_v2(db);
+}
+
 TEST_F(FinderTest, ModelTablesUseTheMPrefix) {
     for (int kind : {1, 2, 2}) {
         FixtureShapeDAO s;
