@@ -113,6 +113,8 @@ ResultMsg selectRows(InstanceDataManager& idm, const std::string& table, const Q
 // there.
 ResultMsg select(const std::string& className, const char* operation, const Query& query, DAOFinder::Sink out,
                  DAO** first) {
+    if (first == nullptr && out.take == nullptr)
+        return ResultMsg(kCodeRefused, "DAOFinder: a Sink without its take callback for " + className);
     thread_local std::unordered_map<std::string, Prototype> kept;
     const DataCreatorPlugin* plugin = DataCreatorPlugin::load();
     Prototype fresh;

@@ -26,7 +26,9 @@ public:
                                std::list<DAO*>& out, IOrderClause* order);
 
     // Where the finders below put each object, as its row is read: `take`
-    // gets `context` and the object, which is then its own.
+    // gets `context` and the object, which is then its own. `take` is
+    // required: a Sink without it is refused with kCodeRefused before any
+    // row is read.
     struct Sink {
         void (*take)(void* context, DAO* object) = nullptr;
         void* context = nullptr;

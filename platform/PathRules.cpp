@@ -4,6 +4,7 @@
 #include "StringHelper.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace pathrules {
 
@@ -28,6 +29,11 @@ std::string absoluteFolder(const std::string& folderPath) {
     std::string s = p.lexically_normal().string();
     FolderHelper::folderPathStrNormalize(s);
     return s;
+}
+
+void removeFolderIfEmpty(const std::string& folder) {
+    if (folder.empty() || FileHelper::hasNulByte(folder)) return;
+    (void)::rmdir(folder.c_str());  // refused for a folder that is not empty: that is the point
 }
 
 }  // namespace pathrules

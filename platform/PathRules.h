@@ -19,4 +19,9 @@ bool isSingleComponent(const std::string& name);
 // An absolute, lexically normalised form of a folder path ("" stays "").
 std::string absoluteFolder(const std::string& folderPath);
 
+// Undoes the folder that a failed project or task creation made: removes it
+// only when it is empty, so that nothing another process put there meanwhile
+// (its own new file, or the temporary one it is writing) goes with it.
+void removeFolderIfEmpty(const std::string& folder);
+
 }  // namespace pathrules

@@ -58,6 +58,7 @@ LogManager* logger() { return HBRService::GetLogger(); }
 
 const char* kCreate = "项目无法建立！ ";
 const char* kOpen = "项目无法打开！ ";
+const char* kProjectModel = "M_ProjectData";
 const char* kBackupSuffix = ".vrlpBackup";
 const size_t kStampLength = 17;  // StringHelper::currTimeStr(4)
 
@@ -105,13 +106,13 @@ ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
         out = found.front();
         found.pop_front();
     }
-    const bool surplus = !found.empty();
+    // A find that failed may have read only some of the rows: nothing is
+    // deleted on its word.
+    if (r.code != 0 || found.empty()) return r;
     // Surplus rows are tidied on the way; the find's result is the answer.
     for (ProjectDAO* p : found) (void)p->DAO::delself(1);  // all surplus rows go in one commit
-    if (surplus) {
-        if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
-            if (HBRSession* s = idm->getPSession()) (void)s->commit();  // tidying, as above
-        }
+    if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
+        if (HBRSession* s = idm->getPSession()) (void)s->commit();  // tidying, as above
     }
     return r;
 }
@@ -138,12 +139,18 @@ ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
 // ---------------------------------------------------------------- save, delete
 
 ResultMsg ProjectDAO::save(int /*noCommit*/) {
+    // A file holds one project row: only a find that succeeded and found
+    // none lets the row be inserted. A row that could not be read is not
+    // "no row", and nothing is written on a failed find.
     ProjectDAO* stored = nullptr;
-    (void)FindAll(stored);  // nothing found: the row is saved as a new one
-    if (stored != nullptr) {
-        ID = stored->ID;
-        delete stored;
+    const ResultMsg found = FindAll(stored);
+    std::unique_ptr<ProjectDAO> storedOwner(stored);
+    if (found.code != 0) {
+        ResultMsg fail(kCodeFailed, "保存项目文件基本信息失败！ERROR: " + found.msg);
+        logger()->appendError("ProjectDAO::save()", fail.msg);
+        return fail;
     }
+    if (stored != nullptr) ID = stored->ID;
     FolderHelper::folderPathStrNormalize(folderPath);
 
     ResultMsg r = DAO::save(0);
@@ -220,9 +227,9 @@ ResultMsg ProjectDAO::create() {
     int made = FolderHelper::createDirFolder(folderPath);
     if (made == -1) return ResultMsg(kCodeFailed, "project文件夹创建失败!");
 
-    ResultMsg r = HarboraNew::createNewHBR("M_ProjectData", projectFileName, folderPath, name);
+    ResultMsg r = HarboraNew::createNewHBR(kProjectModel, projectFileName, folderPath, name);
     if (r.code != 0) {
-        if (made != 1) FolderHelper::DelDir(folderPath);
+        if (made == 0) pathrules::removeFolderIfEmpty(folderPath);
         return ResultMsg(r.code, "HarboraNew::createNewHBR() ERROR: " + r.msg);
     }
 
@@ -278,9 +285,18 @@ ResultMsg ProjectDAO::open() {
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
+    // A task file (or any file of another model) has tables of the same
+    // names: without this check a project row would be written into it.
+    const std::string model = HarboraNew::getCurrentWorkDBIDM()->modelName;
+    if (model != kProjectModel) {
+        (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the answer is the refusal below
+        return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
+    }
 
     OwnedList<ProjectDAO> rows;
-    (void)findAllRecords<ProjectDAO>(rows);  // none read: none to update
+    r = findAllRecords<ProjectDAO>(rows);
+    // Only a find that succeeded tells that the file holds no project row.
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目文件名及路径信息至项目文件失败！ERROR: " + r.msg);
     for (ProjectDAO* row : rows) {
         row->folderPath = folderPath;
         row->projectFileName = projectFileName;

@@ -48,7 +48,7 @@ ResultMsg TaskDAO::create() {
 
     ResultMsg r = HarboraNew::createNewHBR(kTaskModel, taskFileName, folderPath, name);
     if (r.code != 0) {
-        if (made != 1) FolderHelper::DelDir(folderPath);
+        if (made == 0) pathrules::removeFolderIfEmpty(folderPath);
         return ResultMsg(r.code, "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: " + r.msg);
     }
 

@@ -51,7 +51,8 @@ public:
 class HBR_API FolderHelper {
 public:
     static bool FolderExists(std::string path);
-    // 0 created, 1 was there already, -1 failed. Creates missing parents.
+    // 0 created by this call, 1 was there already (or another process made
+    // it first), -1 failed. Creates missing parents.
     static int createDirFolder(std::string path);
     // Recursive deletion. Refuses "", "/", relative paths and paths holding a
     // ".." component (returns -1); never follows symlinks (a symlink given is

@@ -3,8 +3,10 @@
 #include "FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -15,10 +17,15 @@ bool FolderHelper::FolderExists(std::string path) {
 
 int FolderHelper::createDirFolder(std::string path) {
     if (path.empty() || FileHelper::hasNulByte(path)) return -1;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return 1;
-    fs::create_directories(path, ec);
-    return (!ec && fs::is_directory(path, ec)) ? 0 : -1;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);  // a failure shows in the mkdir below
+    // Whether this call made the folder is mkdir's own answer: another
+    // process creating the same folder at the same moment gets EEXIST, and
+    // only one of the two is told 0.
+    if (::mkdir(path.c_str(), 0777) == 0) return 0;
+    return errno == EEXIST && fs::is_directory(path, ec) ? 1 : -1;
 }
 
 int FolderHelper::DelDir(std::string path) {

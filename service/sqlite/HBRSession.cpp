@@ -23,7 +23,7 @@ const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r',
 
 // The file must be a regular file whose first bytes are SQLite's (an empty
 // file is an empty database and fails later for want of identity).
-ResultMsg checkFile(const std::string& path, off_t& size) {
+ResultMsg checkFile(const std::string& path) {
     if (path.empty()) return ResultMsg(kCodeNotFound, "empty database path");
     // The file system would see only the part before the NUL: another file.
     if (path.find('\0') != std::string::npos) return ResultMsg(kCodeRefused, "a NUL byte in the database path");
@@ -34,8 +34,7 @@ ResultMsg checkFile(const std::string& path, off_t& size) {
         return ResultMsg(kCodeIO, "cannot examine " + path + ": " + std::strerror(e));
     }
     if (!S_ISREG(st.st_mode)) return ResultMsg(kCodeNotOurs, "not a regular file: " + path);
-    size = st.st_size;
-    if (size == 0) return ResultMsg();
+    if (st.st_size == 0) return ResultMsg();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ResultMsg(kCodeIO, "cannot read " + path + ": " + std::strerror(errno));
     char head[16] = {};
@@ -46,9 +45,21 @@ ResultMsg checkFile(const std::string& path, off_t& size) {
     return ResultMsg();
 }
 
+// The size of the file that the connection has open, as SQLite sees it.
+bool openFileSize(sqlite3* db, sqlite3_int64& size) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+        return false;
+    return file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+}
+
 // Pages the header promises beyond the end of the file: a truncated copy.
 // A file that cannot be read for a lock is reported as busy, not as truncated.
-ResultMsg checkLength(sqlite3* db, off_t size, const std::string& path) {
+// Called inside a read transaction whose lock the page count takes: no other
+// connection commits (and so grows or shrinks the file) until it ends, so the
+// page count and the size are of one moment.
+ResultMsg checkLength(sqlite3* db) {
     hbr::Statement a, b;
     int rc = hbr::prepareOwned(db, "PRAGMA page_count", a);
     if (rc == SQLITE_OK) rc = a.step();
@@ -56,12 +67,24 @@ ResultMsg checkLength(sqlite3* db, off_t size, const std::string& path) {
     if (rc == SQLITE_OK) rc = b.step();
     if (rc != SQLITE_ROW) {
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-            return ResultMsg(kCodeBusy, hbr::busyText(db, path));
+            return ResultMsg(kCodeBusy, "");
         return ResultMsg(kCodeNotOurs, "truncated database file");
     }
-    if (a.columnInt(0) * b.columnInt(0) > static_cast<long long>(size))
-        return ResultMsg(kCodeNotOurs, "truncated database file");
+    sqlite3_int64 size = 0;
+    if (!openFileSize(db, size)) return ResultMsg(kCodeIO, "cannot take the size of the database file");
+    if (a.columnInt(0) * b.columnInt(0) > size) return ResultMsg(kCodeNotOurs, "truncated database file");
     return ResultMsg();
+}
+
+// The file's identity and its length, read under one read lock (released
+// before returning).
+ResultMsg readIdentityAndLength(sqlite3* db, hbr::FileIdentity& id) {
+    const int rc = hbr::execSql(db, "BEGIN");
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "reading the file");
+    ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
+    if (r.code == 0) r = checkLength(db);
+    hbr::execSql(db, "ROLLBACK");  // a read only: nothing to keep
+    return r;
 }
 
 const char* const kRolledBack = "; the pending writes were rolled back and not stored";
@@ -83,8 +106,7 @@ ResultMsg SessionAccess::wrongThread(const HBRSession& s) {
 ResultMsg HBRSession::open(const std::string& path, const std::string& configPath, bool readOnly,
                            HBRSession*& out) {
     out = nullptr;
-    off_t size = 0;
-    ResultMsg r = checkFile(path, size);
+    ResultMsg r = checkFile(path);
     if (r.code != 0) return r;
 
     sqlite3* db = nullptr;
@@ -100,8 +122,7 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
     hbr::execSql(db, "PRAGMA synchronous = FULL");
 
     hbr::FileIdentity id;
-    r = hbr::ModelSchema::readIdentity(db, id);
-    if (r.code == 0) r = checkLength(db, size, path);
+    r = readIdentityAndLength(db, id);
     if (r.code != 0) {
         if (r.code == kCodeBusy) r.msg = hbr::busyText(db, path);
         hbr::detachLockWait(db);

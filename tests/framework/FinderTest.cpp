@@ -324,6 +324,24 @@ TEST_F(FinderTest, BadArgumentsRunNoQuery) {
     }
 }
 
+TEST_F(FinderTest, ASinkWithoutItsCallbackIsRefused) {
+    storeItems();
+    DAOFinder::Sink empty;  // take left unset
+    using Finder = std::function<ResultMsg()>;
+    const std::vector<std::pair<const char*, Finder>> cases = {
+        {"findAll", [&] { return DAOFinder().findAll(kItem, empty, nullptr); }},
+        {"findByOneAttr", [&] { return DAOFinder().findByOneAttr(kItem, "_count", " = ", "1", empty, nullptr); }},
+        {"findByManyAndAttr",
+         [&] { return DAOFinder().findByManyAndAttr(kItem, {"_count"}, {" = "}, {"1"}, empty, nullptr); }},
+        {"findByIntAttr", [&] { return DAOFinder().findByIntAttr(kItem, "_count", 1, empty, nullptr); }},
+    };
+    for (const auto& c : cases) {
+        ResultMsg r = c.second();
+        EXPECT_EQ(r.code, kCodeRefused) << c.first;
+        EXPECT_NE(r.msg.find("take"), std::string::npos) << c.first << ": " << r.msg;
+    }
+}
+
 TEST_F(FinderTest, UnknownClassNameIsAFailureNamingTheClass) {
     storeItems();
     OwnedList<DAO> list;

@@ -86,27 +86,7 @@ namespace fixture {
 // Names of the record classes above.
 const std::set<std::string>& classNames();
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old != nullptr) {
-            old_ = old;
-            hadOld_ = true;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (hadOld_) setenv(name_, old_.c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
+using qemtest::ScopedEnv;
 
 // The first log message with `prefix`, its index in `lines`, or -1.
 int messageIndex(const qemtest::LogCapture& log, const std::string& prefix);

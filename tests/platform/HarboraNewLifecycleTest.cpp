@@ -15,23 +15,7 @@ const std::string kStatusAtLoad = HarboraNew::getCurrPlatformStatus();
 
 const std::string kProjectManage = "./HBRProjectManage.hbr";
 
-// Sets an environment variable for the life of the object, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using qemtest::ScopedEnv;
 
 void expectAllClosed() {
     EXPECT_EQ(HarboraNew::getCurrService(), nullptr);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -57,6 +58,40 @@ std::string integrity(const std::string& file) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+}
+
+// Every row of a table as text, in id order, through a connection of the
+// test's own; "unreadable" when the table cannot be read.
+std::string tableText(const std::string& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string out = "unreadable";
+    if (sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY id").c_str(), -1, &st, nullptr) ==
+        SQLITE_OK) {
+        out.clear();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                out += (t != nullptr ? reinterpret_cast<const char*>(t) : "NULL") + std::string("|");
+            }
+            out += "\n";
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+void execOn(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string text = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
 // Names of the backups (".vrlpBackup") in a folder.
@@ -193,6 +228,125 @@ TEST_F(ProjectTest, OpenOfAFileWithTwoProjectRowsKeepsOne) {
     EXPECT_EQ(stored->ID, p.ID);
     EXPECT_EQ(stored->name, "Second");
     EXPECT_EQ(stored->folderPath, p.folderPath);
+}
+
+// A project file holds one project row. Where that row cannot be read, or the
+// file is no project at all, open (and a save) refuse and write nothing: not
+// a second project row, not an opened-project record.
+TEST_F(ProjectTest, OpenRefusesWithoutWritingWhereTheProjectRowCannotBeRead) {
+    const std::string manage = dir.file("HBRProjectManage.hbr");
+    const std::string noPlugin = dir.file("no-plugin/");
+    fs::create_directories(noPlugin);
+    struct Case {
+        const char* what;
+        const char* pluginDir;  // QEM_PLUGIN_DIR while refused, or null
+        std::string text;       // found in the refusal
+        bool task;              // a task file given as a project
+    };
+    const std::vector<Case> cases = {
+        // The finder refuses a table wider than a row.
+        {"project table unreadable", nullptr, "保存项目文件名及路径信息至项目文件失败！ERROR: ", false},
+        {"plug-in not loadable", noPlugin.c_str(), "获取libQEM_DataCreator.so失败", false},
+        {"task file", nullptr, "项目无法打开！ 文件不是项目文件（数据模型为TD）。", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "P" + std::to_string(++n);
+        std::string folder, fileName;
+        if (c.task) {
+            TaskDAO t;
+            t.name = name;
+            t.folderPath = top + name;
+            t.taskFileName = "t.vrlt";
+            ASSERT_EQ(t.create().code, 0);
+            folder = t.folderPath;
+            fileName = t.taskFileName;
+        } else {
+            ProjectDAO p;
+            ASSERT_EQ(newProject(p, name).code, 0);
+            ASSERT_GT(p.createYear, 0);
+            folder = p.folderPath;
+            fileName = p.projectFileName;
+        }
+        const std::string file = folder + fileName;
+        ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+        if (!c.task && c.pluginDir == nullptr) {
+            std::string wide = "BEGIN;";
+            for (int k = 0; k < 60; ++k) wide += " ALTER TABLE T_Project_1 ADD COLUMN CWide" + std::to_string(k) + "_1;";
+            ASSERT_NO_FATAL_FAILURE(execOn(file, wide + " COMMIT;"));
+        }
+        const std::string rows = tableText(file, "T_Project_1");
+        const std::string tasks = tableText(file, "T_TaskInfo_1");
+        const std::string opened = tableText(manage, "T_ProjectOpened_1");
+        ASSERT_EQ(countRows(file, "T_Project_1"), c.task ? 0 : 1);
+        {
+            std::optional<qemtest::ScopedEnv> env;
+            if (c.pluginDir != nullptr) env.emplace("QEM_PLUGIN_DIR", c.pluginDir);
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                ProjectDAO o;
+                o.folderPath = folder;
+                o.projectFileName = fileName;
+                ResultMsg r = o.open();
+                EXPECT_EQ(r.code, 1) << attempt;
+                EXPECT_NE(r.msg.find(c.text), std::string::npos) << r.msg;
+                if (c.task) {
+                    EXPECT_NE(r.msg.find(file), std::string::npos) << r.msg;
+                }
+                // A new object's save on whatever is open is refused as well.
+                ProjectDAO fresh;
+                fresh.name = "fresh";
+                fresh.folderPath = folder;
+                EXPECT_NE(fresh.save(0).code, 0);
+            }
+        }
+        EXPECT_EQ(tableText(file, "T_Project_1"), rows);
+        EXPECT_EQ(tableText(file, "T_TaskInfo_1"), tasks);
+        EXPECT_EQ(tableText(manage, "T_ProjectOpened_1"), opened);
+        if (c.task) {
+            EXPECT_EQ(HarboraNew::getCurrentWorkDB(), "");
+        }
+        ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+
+        if (c.pluginDir != nullptr) {
+            // With the plug-in back the project opens with its own row: its
+            // creation date and versions are the ones stored at creation.
+            ProjectDAO o;
+            o.folderPath = folder;
+            o.projectFileName = fileName;
+            ResultMsg r = o.open();
+            ASSERT_EQ(r.code, 0) << r.msg;
+            EXPECT_EQ(countRows(file, "T_Project_1"), 1);
+            EXPECT_EQ(o.name, name);
+            EXPECT_GT(o.createYear, 2000);
+            EXPECT_EQ(o.dP_RVersion, HarboraNew::getReleaseVersion());
+            EXPECT_FALSE(o.dB_MVersion.empty());
+            ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+        }
+    }
+}
+
+// A find that succeeds and finds no row lets open store the object as the row.
+TEST_F(ProjectTest, OpenOfAFileWithoutAProjectRowStoresOne) {
+    ProjectDAO p;
+    ASSERT_EQ(newProject(p, "Empty").code, 0);
+    const std::string file = p.folderPath + p.projectFileName;
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+    ASSERT_NO_FATAL_FAILURE(execOn(file, "DELETE FROM T_Project_1;"));
+
+    ProjectDAO o;
+    o.name = "Refilled";
+    o.folderPath = p.folderPath;
+    o.projectFileName = p.projectFileName;
+    ResultMsg r = o.open();
+    ASSERT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(countRows(file, "T_Project_1"), 1);
+    ProjectDAO* stored = nullptr;
+    ASSERT_EQ(ProjectDAO::FindAll(stored).code, 0);
+    std::unique_ptr<ProjectDAO> storedOwner(stored);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name, "Refilled");
+    EXPECT_EQ(stored->ID, o.ID);
 }
 
 TEST_F(ProjectTest, ProjectFolderIsAbsoluteAndNormalised) {

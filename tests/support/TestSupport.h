@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ public:
     int errorCount(const std::string& location) const;
     bool hasMessage(const std::string& text) const;
     bool hasMessagePrefix(const std::string& prefix) const;
+};
+
+// Sets (or, given null, unsets) an environment variable for the life of the
+// object, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 // A test that runs in its own temporary folder.
