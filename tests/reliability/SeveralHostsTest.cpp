@@ -383,3 +383,140 @@ TEST_F(SeveralHostsTest, TaskListingRecoversACrashJournalAndReportsUnreadableFil
     EXPECT_TRUE(rowsOf(crashed, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
     EXPECT_EQ(reliability::integrityCheck(crashed), "ok");
 }
+
+namespace {
+
+// "WORD CODE TEXT" as the hosts helper prints it.
+struct Said {
+    int code = -1;
+    std::string text;
+};
+
+bool readSaid(Host& host, const std::string& word, Said& out) {
+    std::string line;
+    if (!host.readLine(line, 60s) || line.compare(0, word.size() + 1, word + " ") != 0) return false;
+    std::istringstream in(line.substr(word.size() + 1));
+    in >> out.code;
+    std::getline(in >> std::ws, out.text);
+    return true;
+}
+
+}  // namespace
+
+// A project that another host keeps committing to grows while it is opened:
+// every open succeeds or, past the lock wait, is refused as busy; none takes
+// the growing file for a damaged one.
+TEST_F(SeveralHostsTest, OpensBesideAWriterAreNeverRefusedAsDamaged) {
+    facade.reset();
+    const int secs = seconds();
+    Host writer({"writer", configPath, folder, file, "W", std::to_string(secs), "batch"}, dir.path());
+    int commits = 0;
+    // Reads what the writer said for up to `span` (to its end with 60 s).
+    auto drain = [&](std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        for (std::string line; std::chrono::steady_clock::now() < until && writer.readLine(line, 5ms);)
+            if (line.compare(0, 5, "done ") == 0) ++commits;
+    };
+    std::string first;
+    ASSERT_TRUE(writer.readLine(first, 30s));  // writing has begun
+
+    int opens = 0, busy = 0;
+    std::vector<std::string> refused;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(secs);
+    while (std::chrono::steady_clock::now() < end) {
+        // A few hosts open at once, each in a process of its own.
+        std::vector<std::unique_ptr<Host>> openers;
+        for (int k = 0; k < 4; ++k)
+            openers.push_back(
+                std::make_unique<Host>(std::vector<std::string>{"open", configPath, folder, file}, dir.path()));
+        for (auto& opener : openers) {
+            Said said;
+            ASSERT_TRUE(readSaid(*opener, "opened", said));
+            EXPECT_EQ(opener->wait(), 0);
+            ++opens;
+            if (said.code == kCodeBusy || said.text.find("is locked by another process") != std::string::npos) {
+                ++busy;
+            } else if (said.code != 0) {
+                refused.push_back(std::to_string(said.code) + " " + said.text);
+            }
+            drain(10ms);  // keeps the writer from blocking on a full pipe
+        }
+    }
+    drain(60s);
+    EXPECT_EQ(writer.wait(), 0);
+    std::printf("opens beside a writer, %d s: %d opens, %d refused for a lock, %zu refused otherwise; "
+                "%d commits of the writer\n",
+                secs, opens, busy, refused.size(), commits);
+    EXPECT_GT(opens, 0);
+    EXPECT_GT(commits, 0);
+    for (const std::string& r : refused) ADD_FAILURE() << "refused: " << r;
+    EXPECT_EQ(reliability::integrityCheck(project), "ok");
+}
+
+// Hosts creating in one new folder at the same moment: of two creating the
+// same project (or task), one wins and keeps its file, the other is refused
+// and removes nothing; a host creating another project there is untouched.
+TEST_F(SeveralHostsTest, CreatingInOneNewFolderAtOnceRemovesNothingOfAnotherHost) {
+    facade.reset();
+    const int rounds = 20;
+    int roundsAllOnDisk = 0, losersExists = 0, losersRefusedEarly = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string n = std::to_string(round);
+        const std::string projects = dir.file("new" + n + "/projects/");
+        const std::string tasks = dir.file("new" + n + "/tasks/");
+        const std::string go = dir.file("go" + n);
+        struct Creator {
+            const char* kind;
+            std::string folder, file, name;
+        };
+        const std::vector<Creator> creators = {
+            {"create", projects, "same.VRLP", "Same"},    {"create", projects, "same.VRLP", "Same"},
+            {"create", projects, "other.VRLP", "Other"},  {"createtask", tasks, "same.vrlt", "Task"},
+            {"createtask", tasks, "same.vrlt", "Task"},
+        };
+        std::vector<std::unique_ptr<Host>> hosts;
+        for (const Creator& c : creators)
+            hosts.push_back(std::make_unique<Host>(
+                std::vector<std::string>{c.kind, configPath, c.folder, c.file, c.name, go}, dir.path()));
+        for (auto& h : hosts) ASSERT_TRUE(h->expect("ready"));
+        qemtest::writeFile(go, "");
+        std::vector<Said> said(hosts.size());
+        for (size_t k = 0; k < hosts.size(); ++k) {
+            ASSERT_TRUE(readSaid(*hosts[k], "created", said[k])) << creators[k].kind;
+            EXPECT_EQ(hosts[k]->wait(), 0);
+        }
+
+        bool allOnDisk = true;
+        for (size_t k = 0; k < hosts.size(); ++k)
+            if (said[k].code == 0 && !fs::exists(creators[k].folder + creators[k].file)) allOnDisk = false;
+        roundsAllOnDisk += allOnDisk ? 1 : 0;
+
+        // Each pair of same-file creators: one winner, one refusal for the
+        // file that the winner made (found by the creation itself, code 5,
+        // or by the test of the file before it).
+        for (size_t a : {size_t(0), size_t(3)}) {
+            const Said* winner = said[a].code == 0 ? &said[a] : &said[a + 1];
+            const Said* loser = winner == &said[a] ? &said[a + 1] : &said[a];
+            EXPECT_EQ(winner->code, 0) << winner->text;
+            if (loser->code == kCodeExists) {
+                ++losersExists;
+            } else {
+                EXPECT_EQ(loser->code, 1) << loser->text;
+                EXPECT_NE(loser->text.find("已存在"), std::string::npos) << loser->text;
+                ++losersRefusedEarly;
+            }
+            const std::string path = creators[a].folder + creators[a].file;
+            EXPECT_EQ(reliability::integrityCheck(path), "ok");
+            const char* table = a == 0 ? "T_Project_1" : "T_TaskInfo_1";
+            EXPECT_EQ(rowsOf(path, std::string("SELECT count(*) FROM ") + table),
+                      (std::vector<std::vector<std::string>>{{"1"}}));
+        }
+        EXPECT_EQ(said[2].code, 0) << said[2].text;
+        EXPECT_TRUE(fs::exists(projects + "other.VRLP"));
+    }
+    std::printf("three hosts creating in one new folder, %d rounds: %d with every reported creation on disk; "
+                "same-file losers refused by the creation (code 5) %d, by the test before it (code 1) %d\n",
+                rounds, roundsAllOnDisk, losersExists, losersRefusedEarly);
+    EXPECT_EQ(roundsAllOnDisk, rounds);
+}

@@ -20,6 +20,14 @@
 //   hosts_helper reader CONFIG FOLDER FILE SECONDS
 //       a host that only reads (FindAll of the panels) for SECONDS; "read"
 //       lines and "longest" as above.
+//   hosts_helper open CONFIG FOLDER FILE
+//       a host that opens the project FOLDER + FILE once and ends; prints
+//       "opened CODE TEXT".
+//   hosts_helper create|createtask CONFIG FOLDER FILE NAME GO
+//       a host that creates the project (or task) NAME as FOLDER + FILE;
+//       prints "ready" once its facade is up, waits for the file GO to
+//       appear (so that several hosts create at the same moment), creates,
+//       and prints "created CODE TEXT".
 //   hosts_helper crashwrite FILE
 //       begins a write on FILE and ends the process without committing or
 //       closing: the journal it leaves is hot.
@@ -27,6 +35,7 @@
 #include "HarboraNew.h"
 #include "OwnedList.h"
 #include "ProjectDAO.h"
+#include "TaskDAO.h"
 
 #include <sqlite3.h>
 
@@ -37,6 +46,7 @@
 #include <list>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -164,6 +174,46 @@ int reader(const std::string& config, const std::string& folder, const std::stri
     return 0;
 }
 
+int openOnce(const std::string& config, const std::string& folder, const std::string& file) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    HarboraNew facade(config);
+    ProjectDAO project;
+    project.folderPath = folder;
+    project.projectFileName = file;
+    const ResultMsg r = project.open();
+    say("opened " + std::to_string(r.code) + " " + r.msg);
+    return 0;
+}
+
+int create(const std::string& config, const std::string& folder, const std::string& file, const std::string& name,
+           const std::string& go, bool task) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    HarboraNew facade(config);
+    say("ready");
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    struct stat st {};
+    while (::stat(go.c_str(), &st) != 0) {
+        if (Clock::now() > end) return 5;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ResultMsg r;
+    if (task) {
+        TaskDAO t;
+        t.name = name;
+        t.folderPath = folder;
+        t.taskFileName = file;
+        r = t.create();
+    } else {
+        ProjectDAO p;
+        p.name = name;
+        p.folderPath = folder;
+        p.projectFileName = file;
+        r = p.create();
+    }
+    say("created " + std::to_string(r.code) + " " + r.msg);
+    return 0;
+}
+
 int crashWrite(const std::string& file) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
@@ -186,6 +236,9 @@ int main(int argc, char** argv) {
     if (a.size() == 7 && a[0] == "writer") return writer(a[1], a[2], a[3], a[4], std::atoi(a[5].c_str()), a[6]);
     if (a.size() == 5 && a[0] == "reader") return reader(a[1], a[2], a[3], std::atoi(a[4].c_str()));
     if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
+    if (a.size() == 4 && a[0] == "open") return openOnce(a[1], a[2], a[3]);
+    if (a.size() == 6 && (a[0] == "create" || a[0] == "createtask"))
+        return create(a[1], a[2], a[3], a[4], a[5], a[0] == "createtask");
     std::fprintf(stderr, "usage: see the top of HostsHelper.cpp\n");
     return 2;
 }
