@@ -296,7 +296,13 @@ ResultMsg ProjectDAO::open() {
     OwnedList<ProjectDAO> rows;
     r = findAllRecords<ProjectDAO>(rows);
     // Only a find that succeeded tells that the file holds no project row.
-    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目文件名及路径信息至项目文件失败！ERROR: " + r.msg);
+    // Logged as save logs its failures: a plug-in that cannot be loaded
+    // fails the find before the finder logs anything.
+    if (r.code != 0) {
+        ResultMsg fail(kCodeFailed, "保存项目文件名及路径信息至项目文件失败！ERROR: " + r.msg);
+        logger()->appendError("ProjectDAO::open()", fail.msg);
+        return fail;
+    }
     for (ProjectDAO* row : rows) {
         row->folderPath = folderPath;
         row->projectFileName = projectFileName;

@@ -287,7 +287,10 @@ TEST_F(ProjectTest, OpenRefusesWithoutWritingWhereTheProjectRowCannotBeRead) {
                 ProjectDAO o;
                 o.folderPath = folder;
                 o.projectFileName = fileName;
+                qemtest::LogCapture log;
                 ResultMsg r = o.open();
+                // A row that cannot be read is logged; a file of another model is a refusal.
+                EXPECT_EQ(log.hasError("ProjectDAO::open()", r.msg), !c.task) << r.msg;
                 EXPECT_EQ(r.code, 1) << attempt;
                 EXPECT_NE(r.msg.find(c.text), std::string::npos) << r.msg;
                 if (c.task) {
@@ -297,7 +300,12 @@ TEST_F(ProjectTest, OpenRefusesWithoutWritingWhereTheProjectRowCannotBeRead) {
                 ProjectDAO fresh;
                 fresh.name = "fresh";
                 fresh.folderPath = folder;
-                EXPECT_NE(fresh.save(0).code, 0);
+                const ResultMsg saved = fresh.save(0);
+                EXPECT_NE(saved.code, 0);
+                if (!c.task) {
+                    EXPECT_EQ(saved.msg.rfind("保存项目文件基本信息失败！ERROR: ", 0), 0u) << saved.msg;
+                    EXPECT_TRUE(log.hasError("ProjectDAO::save()", saved.msg));
+                }
             }
         }
         EXPECT_EQ(tableText(file, "T_Project_1"), rows);
