@@ -285,13 +285,9 @@ ResultMsg ProjectDAO::open() {
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
-    // A task file (or any file of another model) has tables of the same
-    // names: without this check a project row would be written into it.
-    const std::string model = HarboraNew::getCurrentWorkDBIDM()->modelName;
-    if (model != kProjectModel) {
-        (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the answer is the refusal below
+    std::string model;
+    if (!workdb::holdsModel(kProjectModel, model))
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
-    }
 
     OwnedList<ProjectDAO> rows;
     r = findAllRecords<ProjectDAO>(rows);

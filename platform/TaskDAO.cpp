@@ -74,13 +74,9 @@ ResultMsg TaskDAO::open() {
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return r;
-    // Project files share the task file's tables: without this check a task
-    // row would be written into a project file.
-    const std::string model = HarboraNew::getCurrentWorkDBIDM()->modelName;
-    if (model != kTaskModel) {
-        (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the answer is the refusal below
+    std::string model;
+    if (!workdb::holdsModel(kTaskModel, model))
         return ResultMsg(kCodeFailed, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
-    }
 
     OwnedList<TaskDAO> rows;
     r = findAllRecords<TaskDAO>(rows);

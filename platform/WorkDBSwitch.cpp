@@ -1,5 +1,6 @@
 #include "WorkDBSwitch.h"
 
+#include "HBRService.h"
 #include "HarboraNew.h"
 
 namespace workdb {
@@ -10,6 +11,14 @@ ResultMsg switchTo(const std::string& path) {
     if (HarboraNew::getCurrentWorkDB() != path)
         return ResultMsg(kCodeFailed, "当前工作文件不是 " + path + " 。" + r.msg);
     return r;
+}
+
+bool holdsModel(const std::string& model, std::string& found) {
+    InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
+    found = idm != nullptr ? idm->modelName : "";
+    if (idm != nullptr && found == model) return true;
+    (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the caller answers with its refusal
+    return false;
 }
 
 }  // namespace workdb

@@ -13,4 +13,10 @@ namespace workdb {
 // otherwise code 1 with the facade's text, and nothing should be written.
 ResultMsg switchTo(const std::string& path);
 
+// After a successful switch: true when the work database is a file of
+// `model`. Otherwise closes it again, since project and task files share
+// table names and a row written now would go into the wrong kind of file,
+// and puts the model the file has into `found`.
+bool holdsModel(const std::string& model, std::string& found);
+
 }  // namespace workdb

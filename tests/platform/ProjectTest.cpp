@@ -83,17 +83,6 @@ std::string tableText(const std::string& file, const std::string& table) {
     return out;
 }
 
-void execOn(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string text = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << text;
-}
-
 // Names of the backups (".vrlpBackup") in a folder.
 std::set<std::string> backupsIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -274,7 +263,7 @@ TEST_F(ProjectTest, OpenRefusesWithoutWritingWhereTheProjectRowCannotBeRead) {
         if (!c.task && c.pluginDir == nullptr) {
             std::string wide = "BEGIN;";
             for (int k = 0; k < 60; ++k) wide += " ALTER TABLE T_Project_1 ADD COLUMN CWide" + std::to_string(k) + "_1;";
-            ASSERT_NO_FATAL_FAILURE(execOn(file, wide + " COMMIT;"));
+            ASSERT_NO_THROW(qemtest::execSql(file, wide + " COMMIT;"));
         }
         const std::string rows = tableText(file, "T_Project_1");
         const std::string tasks = tableText(file, "T_TaskInfo_1");
@@ -340,7 +329,7 @@ TEST_F(ProjectTest, OpenOfAFileWithoutAProjectRowStoresOne) {
     ASSERT_EQ(newProject(p, "Empty").code, 0);
     const std::string file = p.folderPath + p.projectFileName;
     ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
-    ASSERT_NO_FATAL_FAILURE(execOn(file, "DELETE FROM T_Project_1;"));
+    ASSERT_NO_THROW(qemtest::execSql(file, "DELETE FROM T_Project_1;"));
 
     ProjectDAO o;
     o.name = "Refilled";

@@ -124,15 +124,4 @@ std::string integrityCheck(const std::string& path) {
     return out;
 }
 
-void execSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    char* err = nullptr;
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-    std::string why = err != nullptr ? err : sqlite3_errmsg(db);
-    sqlite3_free(err);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(path + ": " + sql + ": " + why);
-}
-
 }  // namespace reliability

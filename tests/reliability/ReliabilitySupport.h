@@ -61,8 +61,6 @@ unsigned seedOfRun();
 // Answer of PRAGMA integrity_check on the file, rows joined by "; ".
 std::string integrityCheck(const std::string& path);
 
-// Runs `sql` on the file through a connection of the test's own, creating the
-// file when it is missing; throws on failure.
-void execSql(const std::string& path, const std::string& sql);
+using qemtest::execSql;
 
 }  // namespace reliability

@@ -2,6 +2,8 @@
 
 #include "HBRService.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,17 @@ std::vector<std::string> logLinesOf(const std::string& path) {
                                          : "(no time stamp) " + text.substr(start, nl - start));
     if (start != text.size()) lines.push_back("(unfinished) " + text.substr(start));
     return lines;
+}
+
+void execSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    char* err = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    std::string why = err != nullptr ? err : sqlite3_errmsg(db);
+    sqlite3_free(err);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error(path + ": " + sql + ": " + why);
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {

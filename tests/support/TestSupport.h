@@ -41,6 +41,10 @@ public:
     bool hasMessagePrefix(const std::string& prefix) const;
 };
 
+// Runs `sql` on the file through a connection of the test's own, creating the
+// file when it is missing; throws on failure.
+void execSql(const std::string& path, const std::string& sql);
+
 // Sets (or, given null, unsets) an environment variable for the life of the
 // object, then restores it.
 class ScopedEnv {
