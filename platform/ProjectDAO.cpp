@@ -283,9 +283,14 @@ ResultMsg ProjectDAO::open() {
         return ResultMsg(kCodeFailed, p + "项目文件不存在。" + path);
     }
 
+    // A file of another model is refused before the switch, which would
+    // upgrade it: a refusal leaves the file and the work database as they were.
+    std::string model;
+    if (workdb::modelOf(path, model) && model != kProjectModel)
+        return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
+
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
-    std::string model;
     if (!workdb::holdsModel(kProjectModel, model))
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
 
@@ -388,38 +393,11 @@ namespace {
 
 const char* const kTaskUnreadable = "ProjectDAO::getTaskList(): 任务文件无法读取： ";
 
-// The task rows of a task file, read through a session of its own: the file
-// is neither upgraded nor made the work database. A read-only session first;
-// when that cannot read the file (a crashed writer left a journal, which only
-// a writer may roll back), a read-write one, whose first read rolls the
-// journal back as SQLite does, and which writes nothing else.
-ResultMsg readTaskRows(HBRService& service, const std::string& path, std::list<ITableData>& rows) {
-    ResultMsg r;
-    for (const bool readOnly : {true, false}) {
-        HBRSession* session = nullptr;
-        r = service.createSession(path, session, readOnly);
-        std::unique_ptr<HBRSession> sessionOwner(session);
-        if (r.code == 0 && session == nullptr) r = ResultMsg(kCodeFailed, "createSession() 未返回对象！");
-        if (r.code != 0) {
-            if (r.code == kCodeNotFound || r.code == kCodeNotOurs) return r;  // no reader can help
-            continue;
-        }
-        InstanceDataManager* idm = nullptr;
-        r = session->createInstanceDataManager(idm, 1);
-        std::unique_ptr<InstanceDataManager> idmOwner(idm);  // deleted before its session
-        if (r.code == 0 && idm == nullptr) r = ResultMsg(kCodeFailed, "createInstanceDataManager() 未返回对象！");
-        if (r.code == 0) r = idm->getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
-        if (r.code == 0) return r;
-        rows.clear();
-    }
-    return r;
-}
-
 }  // namespace
 
 ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
-    HBRService* service = HarboraNew::getCurrService();
-    if (service == nullptr) return ResultMsg(kCodeFailed, "ProjectDAO::getTaskList(): 服务未初始化。");
+    if (HarboraNew::getCurrService() == nullptr)
+        return ResultMsg(kCodeFailed, "ProjectDAO::getTaskList(): 服务未初始化。");
 
     ResultMsg result;
     std::vector<std::string> folders;
@@ -430,8 +408,12 @@ ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
         FolderHelper::FilesInFolder(folder, names);
         for (const std::string& fileName : names) {
             if (!StringHelper::stringEndWith(fileName, ".vrlt")) continue;
+            // Read apart: the task file is neither switched to nor upgraded.
             std::list<ITableData> rows;
-            const ResultMsg read = readTaskRows(*service, folder + fileName, rows);
+            const ResultMsg read = workdb::readApart(folder + fileName, 1, [&rows](InstanceDataManager& idm) {
+                rows.clear();  // of a reader that failed before
+                return idm.getITableData(TaskDAO::schema().tableName, {}, rows, nullptr);
+            });
             if (read.code != 0) {
                 // Never left out silently: the first failure is the result,
                 // and every file that could not be read is named.

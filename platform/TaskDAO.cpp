@@ -72,11 +72,14 @@ ResultMsg TaskDAO::open() {
     if (!FileHelper::isFileExists(path))
         return ResultMsg(kCodeFailed, std::string(kOpen) + "任务文件不存在。" + folderPath + taskFileName);
 
+    // Refused before the switch, which would upgrade it (see ProjectDAO::open).
+    const std::string notATask = std::string(kOpen) + "文件不是任务文件（数据模型为";
+    std::string model;
+    if (workdb::modelOf(path, model) && model != kTaskModel) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
+
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return r;
-    std::string model;
-    if (!workdb::holdsModel(kTaskModel, model))
-        return ResultMsg(kCodeFailed, std::string(kOpen) + "文件不是任务文件（数据模型为" + model + "）。" + path);
+    if (!workdb::holdsModel(kTaskModel, model)) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 
     OwnedList<TaskDAO> rows;
     r = findAllRecords<TaskDAO>(rows);

@@ -3,6 +3,8 @@
 #include "HBRService.h"
 #include "HarboraNew.h"
 
+#include <memory>
+
 namespace workdb {
 
 ResultMsg switchTo(const std::string& path) {
@@ -19,6 +21,40 @@ bool holdsModel(const std::string& model, std::string& found) {
     if (idm != nullptr && found == model) return true;
     (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the caller answers with its refusal
     return false;
+}
+
+ResultMsg readApart(const std::string& path, int flag, const std::function<ResultMsg(InstanceDataManager&)>& read) {
+    HBRService* service = HarboraNew::getCurrService();
+    if (service == nullptr) return ResultMsg(kCodeFailed, "服务未初始化。");
+    ResultMsg r;
+    for (const bool readOnly : {true, false}) {
+        HBRSession* session = nullptr;
+        r = service->createSession(path, session, readOnly);
+        std::unique_ptr<HBRSession> sessionOwner(session);
+        if (r.code == 0 && session == nullptr) r = ResultMsg(kCodeFailed, "createSession() 未返回对象！");
+        if (r.code != 0) {
+            if (r.code == kCodeNotFound || r.code == kCodeNotOurs) return r;  // no reader can help
+            continue;
+        }
+        InstanceDataManager* idm = nullptr;
+        r = session->createInstanceDataManager(idm, flag);
+        std::unique_ptr<InstanceDataManager> idmOwner(idm);  // deleted before its session
+        if (r.code == 0 && idm == nullptr) r = ResultMsg(kCodeFailed, "createInstanceDataManager() 未返回对象！");
+        if (r.code == 0) r = read(*idm);
+        if (r.code == 0) return r;
+    }
+    return r;
+}
+
+bool modelOf(const std::string& path, std::string& model) {
+    std::string found;
+    const ResultMsg r = readApart(path, 0, [&found](InstanceDataManager& idm) {
+        found = idm.modelName;
+        return ResultMsg();
+    });
+    if (r.code != 0) return false;
+    model = found;
+    return true;
 }
 
 }  // namespace workdb

@@ -4,7 +4,10 @@
 
 #include "HBRTypes.h"
 
+#include <functional>
 #include <string>
+
+class InstanceDataManager;
 
 namespace workdb {
 
@@ -12,6 +15,21 @@ namespace workdb {
 // facade reports success and names `path` as the current work database;
 // otherwise code 1 with the facade's text, and nothing should be written.
 ResultMsg switchTo(const std::string& path);
+
+// Reads the file at `path` through a session of its own: the work database
+// stays as it is and the file is neither switched to nor upgraded. A
+// read-only session first; when that cannot read the file (a crashed writer
+// left a journal, which only a writer may roll back), a read-write one, whose
+// first read rolls the journal back as SQLite does, and which writes nothing
+// else. `read` is given the file's data manager (made with `flag`, as
+// HBRSession::createInstanceDataManager takes it); its answer is the result.
+// A file the service refuses (missing, not ours) is not tried again.
+ResultMsg readApart(const std::string& path, int flag, const std::function<ResultMsg(InstanceDataManager&)>& read);
+
+// The data model that the file at `path` names in its identity, read apart
+// (above), without writing. False when it could not be read; the caller then
+// opens the file the usual way, whose failure says why.
+bool modelOf(const std::string& path, std::string& model);
 
 // After a successful switch: true when the work database is a file of
 // `model`. Otherwise closes it again, since project and task files share

@@ -1,5 +1,6 @@
 #include "FileHelper.h"
 
+#include "FileState.h"
 #include "FileSystem.h"
 #include "LockWait.h"
 #include "HBRService.h"
@@ -16,14 +17,40 @@
 namespace {
 
 // Source must be a regular file, target must not exist: 0 or a service code.
-int checkCopy(const std::string& from, const std::string& to) {
+// `mode` receives the source's permission bits, which the copy takes (less
+// the umask, as cp does): whoever may read the file may read its copy.
+int checkCopy(const std::string& from, const std::string& to, unsigned& mode) {
     if (FileHelper::hasNulByte(from) || FileHelper::hasNulByte(to)) return kCodeRefused;
     struct stat st {};
     if (from.empty() || ::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kCodeNotFound;
     if (to.empty()) return kCodeRefused;
     struct stat tt {};
     if (::lstat(to.c_str(), &tt) == 0) return kCodeExists;
+    mode = static_cast<unsigned>(st.st_mode) & 0777u;
     return kCodeOK;
+}
+
+// Copies the database of `src` into `dst` inside one read transaction of the
+// source: its length is checked (a source cut short would be copied with its
+// missing pages as zeros, a damaged copy that looks whole) and then copied
+// under the same lock, so no commit of another connection comes in between.
+int copyCheckedDatabase(sqlite3* src, sqlite3* dst) {
+    int rc = hbr::execSql(src, "BEGIN");
+    if (rc != SQLITE_OK) return hbr::serviceCode(rc);
+    const ResultMsg length = hbr::checkLength(src);
+    int result = length.code;
+    if (result == kCodeOK) {
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (b == nullptr) {
+            result = hbr::serviceCode(sqlite3_errcode(dst));
+        } else {
+            const int step = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            if (step != SQLITE_DONE) result = hbr::serviceCode(step);
+        }
+    }
+    hbr::execSql(src, "ROLLBACK");  // a read only: nothing to keep
+    return result;
 }
 
 }  // namespace
@@ -36,12 +63,13 @@ bool FileHelper::isFileExists(std::string path) {
 }
 
 int FileHelper::copyFile(std::string from, std::string to) {
-    int rc = checkCopy(from, to);
+    unsigned mode = 0;
+    int rc = checkCopy(from, to, mode);
     if (rc != kCodeOK) return rc;
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return kCodeIO;
     std::string tmp;
-    int out = hbr::createTemporary(to, 0600, tmp);
+    int out = hbr::createTemporary(to, mode, tmp);
     if (out < 0) {
         ::close(in);
         return kCodeIO;
@@ -78,10 +106,11 @@ int FileHelper::copyFile(std::string from, std::string to) {
 }
 
 int FileHelper::copyDatabaseFile(std::string from, std::string to) {
-    int rc = checkCopy(from, to);
+    unsigned mode = 0;
+    int rc = checkCopy(from, to, mode);
     if (rc != kCodeOK) return rc;
     std::string tmp;
-    int fd = hbr::createTemporary(to, 0600, tmp);
+    int fd = hbr::createTemporary(to, mode, tmp);
     if (fd < 0) return kCodeIO;
     ::close(fd);  // before SQLite opens the file: closing later would drop its locks
     sqlite3* src = nullptr;
@@ -93,14 +122,7 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
     } else {
         const hbr::AttachedConnection waitForLocks(src, from);  // of other processes on the source
         sqlite3_exec(dst, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
-        if (b == nullptr) {
-            rc = hbr::serviceCode(sqlite3_errcode(dst));
-        } else {
-            int step = sqlite3_backup_step(b, -1);
-            sqlite3_backup_finish(b);
-            if (step != SQLITE_DONE) rc = hbr::serviceCode(step);
-        }
+        rc = copyCheckedDatabase(src, dst);
     }
     sqlite3_close_v2(src);
     sqlite3_close_v2(dst);

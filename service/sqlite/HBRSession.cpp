@@ -1,5 +1,6 @@
 #include "HBRService.h"
 
+#include "FileState.h"
 #include "LockWait.h"
 #include "LogManager.h"
 #include "MetaStore.h"
@@ -45,44 +46,13 @@ ResultMsg checkFile(const std::string& path) {
     return ResultMsg();
 }
 
-// The size of the file that the connection has open, as SQLite sees it.
-bool openFileSize(sqlite3* db, sqlite3_int64& size) {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
-        file->pMethods == nullptr)
-        return false;
-    return file->pMethods->xFileSize(file, &size) == SQLITE_OK;
-}
-
-// Pages the header promises beyond the end of the file: a truncated copy.
-// A file that cannot be read for a lock is reported as busy, not as truncated.
-// Called inside a read transaction whose lock the page count takes: no other
-// connection commits (and so grows or shrinks the file) until it ends, so the
-// page count and the size are of one moment.
-ResultMsg checkLength(sqlite3* db) {
-    hbr::Statement a, b;
-    int rc = hbr::prepareOwned(db, "PRAGMA page_count", a);
-    if (rc == SQLITE_OK) rc = a.step();
-    if (rc == SQLITE_ROW) rc = hbr::prepareOwned(db, "PRAGMA page_size", b);
-    if (rc == SQLITE_OK) rc = b.step();
-    if (rc != SQLITE_ROW) {
-        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-            return ResultMsg(kCodeBusy, "");
-        return ResultMsg(kCodeNotOurs, "truncated database file");
-    }
-    sqlite3_int64 size = 0;
-    if (!openFileSize(db, size)) return ResultMsg(kCodeIO, "cannot take the size of the database file");
-    if (a.columnInt(0) * b.columnInt(0) > size) return ResultMsg(kCodeNotOurs, "truncated database file");
-    return ResultMsg();
-}
-
 // The file's identity and its length, read under one read lock (released
 // before returning).
 ResultMsg readIdentityAndLength(sqlite3* db, hbr::FileIdentity& id) {
     const int rc = hbr::execSql(db, "BEGIN");
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "reading the file");
     ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
-    if (r.code == 0) r = checkLength(db);
+    if (r.code == 0) r = hbr::checkLength(db);
     hbr::execSql(db, "ROLLBACK");  // a read only: nothing to keep
     return r;
 }
@@ -237,6 +207,12 @@ ResultMsg HBRSession::commit() {
         inTxn_ = false;
         pendingIds_.clear();
         return ResultMsg(kCodeSQLite, "an earlier failure ended the transaction on " + path_ + kRolledBack);
+    }
+    if (hbr::fileMoved(db_)) {
+        // The transaction would be committed into a file that no longer has
+        // the name the caller knows it by: reported done, found nowhere.
+        (void)rollback();
+        return ResultMsg(kCodeReadOnly, "commit refused: " + hbr::movedText(path_) + kRolledBack);
     }
     setLastSQL("COMMIT");
     int rc = hbr::execSql(db_, "COMMIT");

@@ -1,4 +1,5 @@
 #include "HBRService.h"
+#include "FileState.h"
 #include "LockWait.h"
 
 #include "MetaStore.h"
@@ -752,7 +753,10 @@ ResultMsg InstanceDataManager::upgradeVersion(int version) {
     if (r.code == 0) r = hbr::ModelSchema::writeIdentity(db, upgraded);
     if (r.code == 0) {
         rc = txn.commit();
-        if (rc != SQLITE_OK) r = hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
+        if (rc == SQLITE_READONLY_DBMOVED)
+            r = ResultMsg(kCodeReadOnly, "upgrade refused: " + hbr::movedText(session_->getFilePath()));
+        else if (rc != SQLITE_OK)
+            r = hbr::sqliteFailure(db, rc, "upgrade of " + session_->getFilePath());
     }
     if (r.code != 0) {
         txn.rollback();

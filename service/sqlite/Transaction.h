@@ -4,6 +4,7 @@
 // transactions, which last from a first write to a commit, are HBRSession's.
 #pragma once
 
+#include "FileState.h"
 #include "Statement.h"
 
 #include <sqlite3.h>
@@ -33,9 +34,12 @@ public:
         open_ = rc == SQLITE_OK;
         return rc;
     }
-    // A failed commit leaves the transaction open, for rollback().
+    // A failed commit leaves the transaction open, for rollback(). A file
+    // that no longer has the name it was opened under is not committed into
+    // (SQLITE_READONLY_DBMOVED; see fileMoved).
     int commit() {
         if (!open_) return SQLITE_MISUSE;
+        if (savepoint_.empty() && fileMoved(db_)) return SQLITE_READONLY_DBMOVED;
         const int rc = execSql(db_, savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
         if (rc == SQLITE_OK) open_ = false;
         return rc;
