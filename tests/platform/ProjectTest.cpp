@@ -3,6 +3,7 @@
 #include "FacadeTestSupport.h"
 
 #include "ConfigModelBuilder.h"
+#include "D2_SectionDAO.h"
 #include "FileHelper.h"
 #include "FolderToDelDAO.h"
 #include "HBRService.h"
@@ -16,9 +17,11 @@
 #include "TaskDAO.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -91,6 +94,39 @@ std::set<std::string> backupsIn(const std::string& folder) {
     for (const std::string& n : names)
         if (StringHelper::stringEndWith(n, ".vrlpBackup")) backups.insert(n);
     return backups;
+}
+
+// Permission bits of a file.
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+}
+
+// Bits `mode` as a new file gets them under the process's umask.
+unsigned lessUmask(unsigned mode) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mode & ~static_cast<unsigned>(mask);
+}
+
+// Adds version 2 of a file model (the generated one with a table more) to the
+// meta model of the config database: files made before are then older.
+void addNewerVersion(const std::string& configPath, const std::string& model) {
+    MetaModelVersion v2;
+    for (const MetaModelVersion& m : ConfigModelBuilder::fileModels())
+        if (m.modelName == model) v2 = m;
+    ASSERT_EQ(v2.modelName, model);
+    v2.version = 2;
+    v2.tables.push_back({"T_" + model + "Probe_2", {{"CValue_2", kColInteger}}});
+    HBRService service;
+    HBRSession* session = nullptr;
+    ASSERT_EQ(service.createSession(configPath, session).code, 0);
+    std::unique_ptr<HBRSession> sessionOwner(session);
+    MetaDataManager* meta = nullptr;
+    ASSERT_EQ(session->createMetaDataManager(meta).code, 0);
+    std::unique_ptr<MetaDataManager> metaOwner(meta);
+    ASSERT_EQ(meta->addModelVersion(v2).code, 0);
+    ASSERT_EQ(session->commit().code, 0);
 }
 
 class ProjectTest : public FacadeTest {
@@ -712,6 +748,8 @@ TEST_F(ProjectTest, BackupsKeepTheNewestFiveOfThisProjectOnly) {
     const std::string backup = folder + added.front();
     EXPECT_EQ(integrity(backup), "ok");
     EXPECT_EQ(countRows(backup, "T_Project_1"), 1);
+    // Whoever can read the project can read its backup.
+    EXPECT_EQ(modeOf(backup), modeOf(folder + "hull.VRLP"));
     EXPECT_EQ(0, idm->getPSession()->rollback().code);
 }
 
@@ -778,6 +816,8 @@ TEST_F(ProjectTest, CopyProjectFolderRefusesItselfAndExistingTargets) {
     fs::create_directories(dir.file("linked"));
     fs::create_symlink(source, dir.file("linked/same.VRLP"));  // the source through another path
     qemtest::writeFile(dir.file("target/taken.VRLP"), "taken");
+    // A project readable by its group: so is the copy made for a colleague.
+    ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
 
     enum Outcome { SameFolder, CopyFails, Copied };
     struct Case {
@@ -819,12 +859,138 @@ TEST_F(ProjectTest, CopyProjectFolderRefusesItselfAndExistingTargets) {
             EXPECT_TRUE(log.hasMessage("ProjectDAO::copyFile() 已复制项目文件： " + source + " [TO] " + target));
             EXPECT_EQ(integrity(target), "ok");
             EXPECT_EQ(countRows(target, "T_Project_1"), 1);
+            EXPECT_EQ(modeOf(target), lessUmask(modeOf(source)));
             break;
         }
     }
     EXPECT_EQ(qemtest::readFile(source), before);
     EXPECT_EQ(qemtest::readFile(dir.file("target/taken.VRLP")), "taken");
     EXPECT_FALSE(fs::exists(dir.file("x.VRLP")));
+}
+
+// A project file cut short on disk (half a page off its end): the backup and
+// the copy refuse it with the copy's code and publish nothing, so that no
+// damaged copy that looks whole appears, and the good backups all stay.
+TEST_F(ProjectTest, BackupAndCopyOfAProjectCutShortPublishNothing) {
+    ProjectDAO p;
+    ASSERT_EQ(newProject(p, "Cut").code, 0);
+    for (int k = 0; k < 300; ++k) {
+        D2_SectionDAO section;
+        section.name = "section " + std::to_string(k);
+        ASSERT_EQ(section.save(1).code, 0);
+    }
+    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+    const std::string folder = p.folderPath, source = folder + "hull.VRLP";
+    const std::string whole = qemtest::readFile(source);
+    ASSERT_GT(whole.size(), 8u * 4096u);  // sections on several pages
+    std::map<std::string, std::string> good;
+    for (int k = 0; k < 5; ++k) {
+        const std::string name = folder + "hull_2020010100000000" + std::to_string(k) + ".vrlpBackup";
+        qemtest::writeFile(name, whole);
+        good[name] = whole;
+    }
+    fs::resize_file(source, whole.size() - 2048);
+    const std::string copies = dir.file("copies/");
+    fs::create_directories(copies);
+
+    struct Case {
+        const char* what;
+        std::function<ResultMsg()> run;
+        std::string head;      // the failure text's start
+        std::string location;  // of its error line
+    };
+    const Case cases[] = {
+        {"backup", [&] { return p.backupProjectFile(); }, "copyFile失败。from: " + source + "   To: " + folder + "hull_",
+         "ProjectDAO::backupProjectFile()"},
+        {"copy", [&] { return p.copyProjectFolder(copies, "copy.VRLP"); },
+         "copyFile文件()失败:" + source + " [TO] " + copies + "copy.VRLP", "ProjectDAO::copyFile()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> projectFolder, copyFolder;
+        qemtest::LogCapture log;
+        testing::internal::CaptureStdout();
+        const ResultMsg r = c.run();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no backup pruned
+        EXPECT_EQ(r.code, kCodeNotOurs) << r.msg;
+        EXPECT_EQ(r.msg.compare(0, c.head.size(), c.head), 0) << r.msg;
+        EXPECT_TRUE(log.hasError(c.location, r.msg));
+        // Nothing published, no temporary file left, the good backups as they were.
+        FolderHelper::FilesInFolder(folder, projectFolder);
+        FolderHelper::FilesInFolder(copies, copyFolder);
+        EXPECT_EQ(projectFolder.size(), 6u);
+        EXPECT_TRUE(copyFolder.empty());
+        for (const auto& [path, bytes] : good) EXPECT_TRUE(qemtest::readFile(path) == bytes) << path;
+    }
+    EXPECT_EQ(fs::file_size(source), whole.size() - 2048);
+}
+
+// A file of the other data model, older than the config's newest version:
+// ProjectDAO::open and TaskDAO::open refuse it before switching to it, so the
+// file is not upgraded (a host of the older version could no longer open it)
+// and the work database is the one the call began with.
+TEST_F(ProjectTest, OpenRefusesAFileOfTheOtherModelWithoutChangingIt) {
+    ProjectDAO current;
+    ASSERT_EQ(newProject(current, "Current").code, 0);
+    const std::string work = HarboraNew::getCurrentWorkDB();
+    const std::string folder = dir.file("older/");
+    fs::create_directories(folder);
+    ASSERT_EQ(HarboraNew::createNewHBR("TD", "task.vrlt", folder, "older task").code, 0);
+    ASSERT_EQ(HarboraNew::createNewHBR("M_ProjectData", "project.VRLP", folder, "older project").code, 0);
+    ASSERT_EQ(HarboraNew::createNewHBR("TD", "task.VRLP", folder, "task named like a project").code, 0);
+    ASSERT_NO_FATAL_FAILURE(addNewerVersion(configPath, "TD"));
+    ASSERT_NO_FATAL_FAILURE(addNewerVersion(configPath, "M_ProjectData"));
+
+    auto openProject = [&](const std::string& file) {
+        ProjectDAO p;
+        p.folderPath = folder;
+        p.projectFileName = file;
+        ResultMsg r = p.open();
+        // A host that goes on saving after the refusal writes nothing into the file.
+        if (file == "task.VRLP") {
+            EXPECT_EQ(p.save(0).code, 0);
+        }
+        return r;
+    };
+    auto openTask = [&](const std::string& file) {
+        TaskDAO t;
+        t.name = "older";
+        t.folderPath = folder;
+        t.taskFileName = file;
+        return t.open();
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<ResultMsg(const std::string&)> open;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"older task file to ProjectDAO::open", "task.vrlt", openProject, "项目无法打开！ 文件不是项目文件（数据模型为TD）。"},
+        {"older project file to TaskDAO::open", "project.VRLP", openTask,
+         "任务无法打开！ 文件不是任务文件（数据模型为M_ProjectData）。"},
+        {"task file named like a project to ProjectDAO::open, then save", "task.VRLP", openProject,
+         "项目无法打开！ 文件不是项目文件（数据模型为TD）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder + c.file;
+        const std::string before = qemtest::readFile(path);
+        const ResultMsg r = c.open(c.file);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.msg, c.refusal + path);
+        EXPECT_TRUE(qemtest::readFile(path) == before) << "the file was changed";
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), work);
+        EXPECT_EQ(facadetest::identityOf(path).version, 1);
+    }
+    // A file of the operation's own model opens and is upgraded, as before.
+    ProjectDAO older;
+    older.folderPath = folder;
+    older.projectFileName = "project.VRLP";
+    EXPECT_EQ(older.open().code, 0);
+    EXPECT_EQ(facadetest::identityOf(folder + "project.VRLP").version, 2);
+    EXPECT_EQ(HarboraNew::getCurrentWorkDB(), folder + "project.VRLP");
 }
 
 // Paths with a NUL byte, from a caller or from a damaged project-management
@@ -894,21 +1060,7 @@ TEST_F(ProjectTest, TaskListReadsTasksWithoutSwitchingOrUpgrading) {
     ASSERT_EQ(HarboraNew::setCurrentWorkDB(projectFile, 1).code, 0);
 
     // The config now knows a newer task model; listing must not upgrade.
-    {
-        MetaModelVersion v2 = ConfigModelBuilder::fileModels().at(2);
-        ASSERT_EQ(v2.modelName, "TD");
-        v2.version = 2;
-        v2.tables.push_back({"T_TaskListProbe_2", {{"CValue_2", kColInteger}}});
-        HBRService service;
-        HBRSession* session = nullptr;
-        ASSERT_EQ(service.createSession(configPath, session).code, 0);
-        std::unique_ptr<HBRSession> sessionOwner(session);
-        MetaDataManager* meta = nullptr;
-        ASSERT_EQ(session->createMetaDataManager(meta).code, 0);
-        std::unique_ptr<MetaDataManager> metaOwner(meta);
-        ASSERT_EQ(meta->addModelVersion(v2).code, 0);
-        ASSERT_EQ(session->commit().code, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(addNewerVersion(configPath, "TD"));
     const std::string taskFile = p.folderPath + "tasks/t1/mid.vrlt";
     int type = 0;
     ASSERT_EQ(HarboraNew::CheckWorkDBVersionType(taskFile, type).code, 0);

@@ -6,15 +6,19 @@
 #include "D2_SectionDAO.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
+#include "OwnedList.h"
 #include "ProjectDAO.h"
 #include "TaskDAO.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <list>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -299,4 +303,83 @@ TEST_F(BadFileTest, PathWithANulByteNamesNoFile) {
     EXPECT_NE(created.code, 0);
     EXPECT_FALSE(fs::exists(folder + "new"));
     expectUsable();
+}
+
+// A project that another program switched to WAL mode, with its newest pages
+// still in the log (a plain connection commits with automatic checkpoints off
+// and stays open): the file is whole, opens, and its rows are read; a backup
+// of it is whole too. A copy of its main file cut short is still refused.
+TEST_F(BadFileTest, AProjectInWalModeOpensWhileItsNewestPagesAreInTheLog) {
+    const std::string folder = dir.file("wal/"), project = folder + "wal.VRLP";
+    ProjectDAO made;
+    made.name = "wal";
+    made.folderPath = folder;
+    made.projectFileName = "wal.VRLP";
+    ASSERT_EQ(made.create().code, 0);
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(project.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> otherCloser(other, sqlite3_close_v2);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int batch = 0; batch < 10; ++batch) {
+        std::string sql = "BEGIN;";
+        for (int k = 0; k < 30; ++k)
+            sql += "INSERT INTO T_D2_Section_14 (CName_14) VALUES ('wal section " + std::to_string(batch * 30 + k) + "');";
+        ASSERT_EQ(sqlite3_exec(other, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other);
+    }
+    // The database has more pages than the main file holds: the rest are in the log.
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size", -1,
+                                 &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const long long databaseBytes = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    ASSERT_GT(databaseBytes, static_cast<long long>(fs::file_size(project)));
+
+    // The main file alone, cut short by half a page, elsewhere.
+    const std::string cutFolder = dir.file("wal-cut/");
+    fs::create_directories(cutFolder);
+    const std::string mainBytes = qemtest::readFile(project);
+    const std::string cutBytes = mainBytes.substr(0, mainBytes.size() - 2048);
+    qemtest::writeFile(cutFolder + "wal.VRLP", cutBytes);
+
+    ProjectDAO p;
+    p.folderPath = folder;
+    p.projectFileName = "wal.VRLP";
+    ResultMsg r = p.open();
+    ASSERT_EQ(r.code, 0) << r.msg;
+    OwnedList<D2_SectionDAO> sections;
+    ASSERT_EQ(D2_SectionDAO::FindAll(sections).code, 0);
+    ASSERT_EQ(sections.size(), 300u);
+    EXPECT_EQ(sections.back()->name, "wal section 299");
+    testing::internal::CaptureStdout();
+    r = p.backupProjectFile();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.code, 0) << r.msg;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".vrlpBackup") continue;
+        EXPECT_EQ(reliability::integrityCheck(entry.path().string()), "ok");
+        HBRService service;
+        HBRSession* session = nullptr;
+        ASSERT_EQ(service.createSession(entry.path().string(), session, true).code, 0);
+        std::unique_ptr<HBRSession> sessionOwner(session);
+        InstanceDataManager* idm = nullptr;
+        ASSERT_EQ(session->createInstanceDataManager(idm, 1).code, 0);
+        std::unique_ptr<InstanceDataManager> idmOwner(idm);
+        std::list<ITableData> rows;
+        ASSERT_EQ(idm->getITableData("T_D2_Section_14", {}, rows, nullptr).code, 0);
+        EXPECT_EQ(rows.size(), 300u);
+    }
+
+    ProjectDAO cut;
+    cut.folderPath = cutFolder;
+    cut.projectFileName = "wal.VRLP";
+    r = cut.open();
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.msg.find("truncated database file"), std::string::npos) << r.msg;
+    EXPECT_TRUE(qemtest::readFile(cutFolder + "wal.VRLP") == cutBytes) << "the cut copy was changed";
 }

@@ -520,3 +520,69 @@ TEST_F(SeveralHostsTest, CreatingInOneNewFolderAtOnceRemovesNothingOfAnotherHost
                 rounds, roundsAllOnDisk, losersExists, losersRefusedEarly);
     EXPECT_EQ(roundsAllOnDisk, rounds);
 }
+
+// Another program puts a backup in the place of a project that a host has
+// open (rename onto its name), removes it, or renames it, while the host has
+// writes pending: the host's commit is refused and hands out no id, and no
+// file holds the pending rows; the next opener finds no journal of them.
+TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
+    ProjectDAO replacement;
+    replacement.name = "replacement";
+    replacement.folderPath = dir.file("replacement/");
+    replacement.projectFileName = "replacement.VRLP";
+    ASSERT_EQ(replacement.create().code, 0);
+
+    enum Move { kReplace, kRemove, kRename };
+    const struct {
+        const char* what;
+        Move move;
+    } cases[] = {{"replaced by another project", kReplace}, {"removed", kRemove}, {"renamed in its folder", kRename}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string caseFolder = dir.file("moved" + std::to_string(++n) + "/");
+        const std::string path = caseFolder + "hull.VRLP", renamed = caseFolder + "renamed.VRLP";
+        ProjectDAO p;
+        p.name = "moved";
+        p.folderPath = caseFolder;
+        p.projectFileName = "hull.VRLP";
+        ASSERT_EQ(p.create().code, 0);
+        const std::string incoming = caseFolder + "backup.vrlpBackup";
+        ASSERT_EQ(FileHelper::copyDatabaseFile(replacement.folderPath + "replacement.VRLP", incoming), 0);
+
+        OwnedList<D2_LongPanelDAO> panels;
+        for (int k = 0; k < 5; ++k) {
+            panels.push_back(new D2_LongPanelDAO());
+            panels.back()->name = "pending#" + std::to_string(k);
+            ASSERT_EQ(panels.back()->save(1).code, 0);
+        }
+        std::vector<std::string> args = {"remove", path};
+        if (c.move == kReplace) args = {"rename", incoming, path};
+        if (c.move == kRename) args = {"rename", path, renamed};
+        Host mover(args, dir.path());
+        ASSERT_EQ(mover.wait(), 0);
+
+        const ResultMsg r = HarboraNew::updateCommit();
+        EXPECT_EQ(r.code, kCodeReadOnly) << r.msg;
+        EXPECT_NE(r.msg.find("is no longer the file that was opened"), std::string::npos) << r.msg;
+        EXPECT_NE(r.msg.find("not stored"), std::string::npos) << r.msg;
+        for (D2_LongPanelDAO* panel : panels) EXPECT_EQ(panel->ID, -1);
+        std::printf("commit into a project %s: code %d, %s\n", c.what, r.code, r.msg.c_str());
+
+        EXPECT_FALSE(fs::exists(path + "-journal"));
+        if (c.move == kRemove) {
+            EXPECT_FALSE(fs::exists(path));
+        } else {
+            const std::string now = c.move == kReplace ? path : renamed;
+            EXPECT_EQ(reliability::integrityCheck(now), "ok");
+            EXPECT_EQ(panelCount(now), 0);
+        }
+        // The host's next write into the file it still has open is refused as well.
+        D2_LongPanelDAO later;
+        later.name = "later";
+        EXPECT_NE(later.save(0).code, 0);
+        if (c.move != kRemove) {
+            EXPECT_EQ(panelCount(c.move == kReplace ? path : renamed), 0);
+        }
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -103,6 +104,23 @@ TEST_F(ScopedTransactionTest, AFailedCommitIsRolledBackAtTheEndOfTheScope) {
     EXPECT_FALSE(c.inTransaction());
     ASSERT_EQ(c.exec("INSERT INTO t (name) VALUES ('later')"), SQLITE_OK);
     EXPECT_EQ(reader.names(), "first,later");
+}
+
+// A file renamed away from its name while the transaction is under way (an
+// upgrade of a project that another program moves): the commit is refused
+// and the end of the scope rolls it back, so the moved file keeps nothing.
+TEST_F(ScopedTransactionTest, ACommitIntoAMovedFileIsRefused) {
+    Connection c(path);
+    {
+        hbr::Transaction txn(c.db);
+        ASSERT_EQ(txn.begin(), SQLITE_OK);
+        ASSERT_EQ(c.exec("INSERT INTO t (name) VALUES ('moved')"), SQLITE_OK);
+        ASSERT_EQ(std::rename(path.c_str(), dir.file("elsewhere.db").c_str()), 0);
+        EXPECT_EQ(txn.commit(), SQLITE_READONLY_DBMOVED);
+        EXPECT_TRUE(txn.open());
+    }
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(Connection(dir.file("elsewhere.db")).names(), "");
 }
 
 // The savepoint form inside a transaction of the connection: released, its

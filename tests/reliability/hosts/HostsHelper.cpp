@@ -31,6 +31,10 @@
 //   hosts_helper crashwrite FILE
 //       begins a write on FILE and ends the process without committing or
 //       closing: the journal it leaves is hot.
+//   hosts_helper rename FROM TO
+//       renames FROM to TO, replacing a file at TO (as mv does); ends with 0.
+//   hosts_helper remove FILE
+//       removes FILE (as rm does); ends with 0.
 #include "D2_LongPanelDAO.h"
 #include "HarboraNew.h"
 #include "OwnedList.h"
@@ -236,6 +240,8 @@ int main(int argc, char** argv) {
     if (a.size() == 7 && a[0] == "writer") return writer(a[1], a[2], a[3], a[4], std::atoi(a[5].c_str()), a[6]);
     if (a.size() == 5 && a[0] == "reader") return reader(a[1], a[2], a[3], std::atoi(a[4].c_str()));
     if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
+    if (a.size() == 3 && a[0] == "rename") return std::rename(a[1].c_str(), a[2].c_str()) == 0 ? 0 : 3;
+    if (a.size() == 2 && a[0] == "remove") return std::remove(a[1].c_str()) == 0 ? 0 : 3;
     if (a.size() == 4 && a[0] == "open") return openOnce(a[1], a[2], a[3]);
     if (a.size() == 6 && (a[0] == "create" || a[0] == "createtask"))
         return create(a[1], a[2], a[3], a[4], a[5], a[0] == "createtask");
