@@ -38,11 +38,14 @@ public:
     static bool isFileExists(std::string path);  // a regular file
     // The one check of the paths every helper refuses: a NUL byte inside.
     static bool hasNulByte(const std::string& path);
+    // Copies take the permission bits of `from` (less the umask, as cp does).
     // Plain byte copy to `to` (refuses an existing target).
     static int copyFile(std::string from, std::string to);
     // Consistent copy of a SQLite database file through the backup API;
     // refuses an existing target. Only committed data is copied, even while a
-    // session on `from` has pending writes.
+    // session on `from` has pending writes. A source shorter than its header
+    // promises (a file cut short) is refused with kCodeNotOurs; its length is
+    // checked under the read lock that the copy then holds.
     static int copyDatabaseFile(std::string from, std::string to);
     // Removes a file (or a symlink); a folder is refused.
     static int delFile(std::string path);

@@ -234,6 +234,9 @@ public:
     // wait, kCodeSQLite and the others) rolls the whole transaction back and
     // says so: none of its writes is stored, now or by a later commit. A
     // transaction that SQLite ended after an earlier failure gives kCodeSQLite.
+    // A file that was renamed, replaced or removed since the session opened
+    // it is not committed into: kCodeReadOnly, the transaction rolled back
+    // (later writes of the session are refused with kCodeReadOnly too).
     ResultMsg commit();
     // Drops every pending write since the previous commit.
     ResultMsg rollback();

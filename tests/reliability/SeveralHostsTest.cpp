@@ -580,7 +580,8 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
         // The host's next write into the file it still has open is refused as well.
         D2_LongPanelDAO later;
         later.name = "later";
-        EXPECT_NE(later.save(0).code, 0);
+        EXPECT_EQ(later.save(0).code, kCodeReadOnly);
+        EXPECT_EQ(later.ID, -1);
         if (c.move != kRemove) {
             EXPECT_EQ(panelCount(c.move == kReplace ? path : renamed), 0);
         }
