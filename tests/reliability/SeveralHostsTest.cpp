@@ -4,6 +4,7 @@
 #include "D2_LongPanelDAO.h"
 #include "FacadeFixture.h"
 #include "FileHelper.h"
+#include "FolderToDelDAO.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
 #include "OwnedList.h"
@@ -532,11 +533,14 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
     replacement.projectFileName = "replacement.VRLP";
     ASSERT_EQ(replacement.create().code, 0);
 
-    enum Move { kReplace, kRemove, kRename };
+    enum Move { kReplace, kRemove, kRename, kFolderDeleted };
     const struct {
         const char* what;
         Move move;
-    } cases[] = {{"replaced by another project", kReplace}, {"removed", kRemove}, {"renamed in its folder", kRename}};
+    } cases[] = {{"replaced by another project", kReplace},
+                 {"removed", kRemove},
+                 {"renamed in its folder", kRename},
+                 {"whose folder this host deletes (FolderToDelDAO)", kFolderDeleted}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,11 +560,18 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
             panels.back()->name = "pending#" + std::to_string(k);
             ASSERT_EQ(panels.back()->save(1).code, 0);
         }
-        std::vector<std::string> args = {"remove", path};
-        if (c.move == kReplace) args = {"rename", incoming, path};
-        if (c.move == kRename) args = {"rename", path, renamed};
-        Host mover(args, dir.path());
-        ASSERT_EQ(mover.wait(), 0);
+        if (c.move == kFolderDeleted) {
+            FolderToDelDAO folderToDelete;
+            folderToDelete.path = caseFolder;
+            ASSERT_EQ(folderToDelete.save(0).code, 0);
+            ASSERT_EQ(folderToDelete.delself(0).code, 0);
+        } else {
+            std::vector<std::string> args = {"remove", path};
+            if (c.move == kReplace) args = {"rename", incoming, path};
+            if (c.move == kRename) args = {"rename", path, renamed};
+            Host mover(args, dir.path());
+            ASSERT_EQ(mover.wait(), 0);
+        }
 
         const ResultMsg r = HarboraNew::updateCommit();
         EXPECT_EQ(r.code, kCodeReadOnly) << r.msg;
@@ -570,7 +581,7 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
         std::printf("commit into a project %s: code %d, %s\n", c.what, r.code, r.msg.c_str());
 
         EXPECT_FALSE(fs::exists(path + "-journal"));
-        if (c.move == kRemove) {
+        if (c.move == kRemove || c.move == kFolderDeleted) {
             EXPECT_FALSE(fs::exists(path));
         } else {
             const std::string now = c.move == kReplace ? path : renamed;
@@ -582,7 +593,7 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
         later.name = "later";
         EXPECT_EQ(later.save(0).code, kCodeReadOnly);
         EXPECT_EQ(later.ID, -1);
-        if (c.move != kRemove) {
+        if (c.move == kReplace || c.move == kRename) {
             EXPECT_EQ(panelCount(c.move == kReplace ? path : renamed), 0);
         }
     }
