@@ -47,14 +47,10 @@ ResultMsg readApart(const std::string& path, int flag, const std::function<Resul
 }
 
 bool modelOf(const std::string& path, std::string& model) {
-    std::string found;
-    const ResultMsg r = readApart(path, 0, [&found](InstanceDataManager& idm) {
-        found = idm.modelName;
-        return ResultMsg();
-    });
-    if (r.code != 0) return false;
-    model = found;
-    return true;
+    return readApart(path, 0, [&model](InstanceDataManager& idm) {
+               model = idm.modelName;
+               return ResultMsg();
+           }).code == 0;
 }
 
 }  // namespace workdb
