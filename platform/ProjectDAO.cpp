@@ -285,8 +285,12 @@ ResultMsg ProjectDAO::open() {
 
     // A file of another model is refused before the switch, which would
     // upgrade it: a refusal leaves the file and the work database as they were.
+    // A lock that outlasts the wait is answered here: the switch would wait
+    // for it once more.
     std::string model;
-    if (workdb::modelOf(path, model) && model != kProjectModel)
+    const ResultMsg look = workdb::modelOf(path, model);
+    if (look.code == kCodeBusy) return workdb::lockFailure(look);
+    if (look.code == 0 && model != kProjectModel)
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
 
     ResultMsg r = workdb::switchTo(path);

@@ -75,8 +75,9 @@ ResultMsg TaskDAO::open() {
     // Refused before the switch, which would upgrade it (see ProjectDAO::open).
     const std::string notATask = std::string(kOpen) + "文件不是任务文件（数据模型为";
     std::string model;
-    if (workdb::modelOf(path, model) && model != kTaskModel)
-        return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
+    const ResultMsg look = workdb::modelOf(path, model);
+    if (look.code == kCodeBusy) return workdb::lockFailure(look);
+    if (look.code == 0 && model != kTaskModel) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 
     ResultMsg r = workdb::switchTo(path);
     if (r.code != 0) return r;

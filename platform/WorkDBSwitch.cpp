@@ -33,7 +33,9 @@ ResultMsg readApart(const std::string& path, int flag, const std::function<Resul
         std::unique_ptr<HBRSession> sessionOwner(session);
         if (r.code == 0 && session == nullptr) r = ResultMsg(kCodeFailed, "createSession() 未返回对象！");
         if (r.code != 0) {
-            if (r.code == kCodeNotFound || r.code == kCodeNotOurs) return r;  // no reader can help
+            // No other reader can help a missing or foreign file, and one
+            // lock wait is enough: a read-write session would wait again.
+            if (r.code == kCodeNotFound || r.code == kCodeNotOurs || r.code == kCodeBusy) return r;
             continue;
         }
         InstanceDataManager* idm = nullptr;
@@ -41,16 +43,20 @@ ResultMsg readApart(const std::string& path, int flag, const std::function<Resul
         std::unique_ptr<InstanceDataManager> idmOwner(idm);  // deleted before its session
         if (r.code == 0 && idm == nullptr) r = ResultMsg(kCodeFailed, "createInstanceDataManager() 未返回对象！");
         if (r.code == 0) r = read(*idm);
-        if (r.code == 0) return r;
+        if (r.code == 0 || r.code == kCodeBusy) return r;
     }
     return r;
 }
 
-bool modelOf(const std::string& path, std::string& model) {
+ResultMsg modelOf(const std::string& path, std::string& model) {
     return readApart(path, 0, [&model](InstanceDataManager& idm) {
-               model = idm.modelName;
-               return ResultMsg();
-           }).code == 0;
+        model = idm.modelName;
+        return ResultMsg();
+    });
+}
+
+ResultMsg lockFailure(const ResultMsg& look) {
+    return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: 建立连接失败！ERROR: " + look.msg);
 }
 
 }  // namespace workdb

@@ -23,13 +23,21 @@ ResultMsg switchTo(const std::string& path);
 // first read rolls the journal back as SQLite does, and which writes nothing
 // else. `read` is given the file's data manager (made with `flag`, as
 // HBRSession::createInstanceDataManager takes it); its answer is the result.
-// A file the service refuses (missing, not ours) is not tried again.
+// A file the service refuses (missing, not ours) is not tried again, nor one
+// still locked by another process after the lock wait (kCodeBusy: a second
+// session would only wait as long again).
 ResultMsg readApart(const std::string& path, int flag, const std::function<ResultMsg(InstanceDataManager&)>& read);
 
 // The data model that the file at `path` names in its identity, read apart
-// (above), without writing. False when it could not be read; the caller then
-// opens the file the usual way, whose failure says why.
-bool modelOf(const std::string& path, std::string& model);
+// (above), without writing. A failure other than a lock (kCodeBusy) lets the
+// caller open the file the usual way, whose failure says why.
+ResultMsg modelOf(const std::string& path, std::string& model);
+
+// The answer of a project or task open whose look at the model (modelOf) met
+// another process's lock past the lock wait: what the switch answers for a
+// locked file, with the time the look waited. Answered at once: the lock was
+// waited for once, and the work database stays as it was.
+ResultMsg lockFailure(const ResultMsg& look);
 
 // After a successful switch: true when the work database is a file of
 // `model`. Otherwise closes it again, since project and task files share

@@ -1,6 +1,9 @@
 #include "FileHelper.h"
 
 #include "FileState.h"
+#include "GuardedVfs.h"
+#include "LogManager.h"
+#include "ModelSchema.h"
 #include "FileSystem.h"
 #include "LockWait.h"
 #include "HBRService.h"
@@ -31,26 +34,53 @@ int checkCopy(const std::string& from, const std::string& to, unsigned& mode) {
 }
 
 // Copies the database of `src` into `dst` inside one read transaction of the
-// source: its length is checked (a source cut short would be copied with its
-// missing pages as zeros, a damaged copy that looks whole) and then copied
+// source. First the source must be a file of this service (an empty file is
+// an empty database to SQLite, and its copy would look like a good backup)
+// and as long as its pages (a source cut short would be copied with its
+// missing pages as zeros, a damaged copy that looks whole); then it is copied
 // under the same lock, so no commit of another connection comes in between.
-int copyCheckedDatabase(sqlite3* src, sqlite3* dst) {
+// `hotJournal` tells that the source could not be read because a crashed
+// writer's journal must be rolled back first, which a read-only connection
+// may not do.
+ResultMsg copyCheckedDatabase(sqlite3* src, sqlite3* dst, bool& hotJournal) {
+    hotJournal = false;
     int rc = hbr::execSql(src, "BEGIN");
-    if (rc != SQLITE_OK) return hbr::serviceCode(rc);
-    const ResultMsg length = hbr::checkLength(src);
-    int result = length.code;
-    if (result == kCodeOK) {
+    if (rc != SQLITE_OK) return hbr::sqliteFailure(src, rc, "reading the source");
+    hbr::FileIdentity identity;
+    ResultMsg result = hbr::ModelSchema::readIdentity(src, identity);
+    hotJournal = result.code != kCodeOK && sqlite3_extended_errcode(src) == SQLITE_READONLY_ROLLBACK;
+    if (result.code == kCodeOK) result = hbr::checkLength(src);
+    if (result.code == kCodeOK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (b == nullptr) {
-            result = hbr::serviceCode(sqlite3_errcode(dst));
+            result = hbr::sqliteFailure(dst, sqlite3_errcode(dst), "beginning the copy");
         } else {
             const int step = sqlite3_backup_step(b, -1);
             sqlite3_backup_finish(b);
-            if (step != SQLITE_DONE) result = hbr::serviceCode(step);
+            if (step != SQLITE_DONE) result = hbr::sqliteFailure(src, step, "copying");
         }
     }
     hbr::execSql(src, "ROLLBACK");  // a read only: nothing to keep
     return result;
+}
+
+// The copy from an open source connection; `readOnly` as it was opened.
+ResultMsg copyFrom(const std::string& from, bool readOnly, sqlite3* dst, bool& hotJournal) {
+    hotJournal = false;
+    sqlite3* src = nullptr;
+    ResultMsg r;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(from.c_str(), &src, flags, hbr::vfsName());
+    if (rc != SQLITE_OK) {
+        r = ResultMsg(kCodeIO, std::string("cannot open the source: ") + sqlite3_errstr(rc));
+    } else {
+        sqlite3_extended_result_codes(src, 1);
+        const hbr::AttachedConnection waitForLocks(src, from);  // of other processes on the source
+        r = copyCheckedDatabase(src, dst, hotJournal);
+        if (r.code == kCodeBusy) r.msg = hbr::busyText(src, from);
+    }
+    sqlite3_close_v2(src);
+    return r;
 }
 
 }  // namespace
@@ -113,22 +143,24 @@ int FileHelper::copyDatabaseFile(std::string from, std::string to) {
     int fd = hbr::createTemporary(to, mode, tmp);
     if (fd < 0) return kCodeIO;
     ::close(fd);  // before SQLite opens the file: closing later would drop its locks
-    sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
-    rc = kCodeOK;
-    if (sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        rc = kCodeIO;
+    ResultMsg r;
+    if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE, hbr::vfsName()) != SQLITE_OK) {
+        r = ResultMsg(kCodeIO, "cannot open the copy " + tmp);
     } else {
-        const hbr::AttachedConnection waitForLocks(src, from);  // of other processes on the source
         sqlite3_exec(dst, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-        rc = copyCheckedDatabase(src, dst);
+        // Read-only first; a crashed writer's journal beside the source is
+        // rolled back as an open of the file does, by a read-write connection
+        // (the copy then holds the committed rows only).
+        bool hotJournal = false;
+        r = copyFrom(from, true, dst, hotJournal);
+        if (hotJournal) r = copyFrom(from, false, dst, hotJournal);
     }
-    sqlite3_close_v2(src);
     sqlite3_close_v2(dst);
-    if (rc != kCodeOK) {
+    if (r.code != kCodeOK) {
         hbr::discardTemporary(tmp);
-        return rc;
+        HBRService::GetLogger()->appendError("FileHelper::copyDatabaseFile()", r.msg + ": " + from);
+        return r.code;
     }
     return hbr::publishTemporary(tmp, to);
 }

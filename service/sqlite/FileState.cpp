@@ -3,7 +3,10 @@
 #include "HBRService.h"
 #include "Statement.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace hbr {
 
@@ -29,6 +32,35 @@ const int kChangeCounter = 24;
 const int kDatabasePages = 28;    // the database size in pages, valid when...
 const int kVersionValidFor = 92;  // ...this equals the change counter
 
+// The checkpoint lock among the locks of a WAL file's shared memory.
+const int kCheckpointLock = 1;
+
+// What a look at the main file finds: its size and, in WAL mode, the size its
+// own header gives.
+struct Look {
+    sqlite3_int64 size = 0;
+    bool wal = false;
+    bool headerSize = false;  // the header gives the database size
+    sqlite3_int64 headerPages = 0;
+};
+
+ResultMsg look(sqlite3_file* file, Look& out) {
+    out = Look();
+    unsigned char head[kHeaderBytes] = {};
+    if (file->pMethods->xFileSize(file, &out.size) != SQLITE_OK)
+        return ResultMsg(kCodeIO, "cannot take the size of the database file");
+    // A short read fills the rest with zeros: such a file is no WAL file.
+    const int read = out.size > 0 ? file->pMethods->xRead(file, head, kHeaderBytes, 0) : SQLITE_OK;
+    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ)
+        return ResultMsg(kCodeIO, "cannot read the header of the database file");
+    out.wal = head[kWriteVersion] == 2;
+    out.headerSize = bigEndian32(head + kVersionValidFor) == bigEndian32(head + kChangeCounter);
+    out.headerPages = bigEndian32(head + kDatabasePages);
+    return ResultMsg();
+}
+
+const ResultMsg kTruncated(kCodeNotOurs, "truncated database file");
+
 }  // namespace
 
 ResultMsg checkLength(sqlite3* db) {
@@ -38,29 +70,44 @@ ResultMsg checkLength(sqlite3* db) {
     if (rc == SQLITE_ROW) rc = prepareOwned(db, "PRAGMA page_size", b);
     if (rc == SQLITE_OK) rc = b.step();
     if (rc != SQLITE_ROW) {
+        // Only a file shorter than its pages is "truncated": any other
+        // failure of the read is answered as what it is.
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return ResultMsg(kCodeBusy, "");
-        return ResultMsg(kCodeNotOurs, "truncated database file");
+        return sqliteFailure(db, rc, "reading the page count");
     }
     const sqlite3_int64 pageSize = b.columnInt(0);
-    sqlite3_int64 pages = a.columnInt(0);
+    const sqlite3_int64 pages = a.columnInt(0);
 
     sqlite3_file* file = mainFile(db);
-    sqlite3_int64 size = 0;
-    unsigned char head[kHeaderBytes] = {};
-    if (file == nullptr || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        return ResultMsg(kCodeIO, "cannot take the size of the database file");
-    // A short read fills the rest with zeros: such a file is no WAL file.
-    const int read = size > 0 ? file->pMethods->xRead(file, head, kHeaderBytes, 0) : SQLITE_OK;
-    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ)
-        return ResultMsg(kCodeIO, "cannot read the header of the database file");
-    if (head[kWriteVersion] == 2) {
-        // WAL mode: the page count includes pages that are only in the log.
-        // The main file must hold what its own header promises.
-        if (bigEndian32(head + kVersionValidFor) != bigEndian32(head + kChangeCounter)) return ResultMsg();
-        pages = bigEndian32(head + kDatabasePages);
+    if (file == nullptr) return ResultMsg(kCodeIO, "cannot take the size of the database file");
+    Look seen;
+    ResultMsg r = look(file, seen);
+    if (r.code != 0) return r;
+    if (!seen.wal) return pages * pageSize > seen.size ? kTruncated : ResultMsg();
+
+    // WAL mode: the page count includes pages that are only in the log. The
+    // main file must hold what its own header promises (when it gives a size).
+    auto whole = [pageSize](const Look& l) { return !l.headerSize || l.headerPages * pageSize <= l.size; };
+    if (whole(seen)) return ResultMsg();
+    // Another connection's checkpoint may be writing the main file right now:
+    // it writes page 1, whose header gives the new size, before the pages past
+    // the old end. Look again, each time trying for the checkpoint lock of the
+    // shared memory (slot 1 of the WAL-index locks), under which no checkpoint
+    // runs; one look under it, or the end of the lock wait, decides.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(std::max(HBRService::getBusyWaitMilliseconds(), 100));
+    const bool canLock = file->pMethods->iVersion >= 2 && file->pMethods->xShmLock != nullptr;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool locked =
+            canLock && file->pMethods->xShmLock(file, kCheckpointLock, 1, SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE) ==
+                           SQLITE_OK;
+        r = look(file, seen);
+        if (locked) file->pMethods->xShmLock(file, kCheckpointLock, 1, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
+        if (r.code != 0) return r;
+        if (whole(seen)) return ResultMsg();
+        if (locked || std::chrono::steady_clock::now() >= deadline) return kTruncated;
     }
-    if (pages * pageSize > size) return ResultMsg(kCodeNotOurs, "truncated database file");
-    return ResultMsg();
 }
 
 bool fileMoved(sqlite3* db) {

@@ -1,6 +1,7 @@
 #include "HBRService.h"
 
 #include "FileState.h"
+#include "GuardedVfs.h"
 #include "LockWait.h"
 #include "LogManager.h"
 #include "MetaStore.h"
@@ -81,7 +82,7 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
 
     sqlite3* db = nullptr;
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, hbr::vfsName());
     if (rc != SQLITE_OK) {
         r = hbr::sqliteFailure(db, rc, "opening " + path);
         sqlite3_close_v2(db);
@@ -180,7 +181,14 @@ ResultMsg HBRSession::afterFailure(ResultMsg failed) {
         pendingIds_.clear();
         failed.msg += kRolledBack;
     }
-    if (failed.code == kCodeBusy) failed.msg = hbr::busyText(db_, path_) + " (" + failed.msg + ")";
+    if (failed.code == kCodeBusy) {
+        failed.msg = hbr::busyText(db_, path_) + " (" + failed.msg + ")";
+    } else if ((failed.code == kCodeReadOnly || failed.code == kCodeIO) && hbr::fileMoved(db_)) {
+        // SQLite refuses the first write of a transaction into a moved file
+        // ("attempt to write a readonly database"), and the service's VFS the
+        // log of the file now at its name: the reason is the move.
+        failed = ResultMsg(kCodeReadOnly, "refused: " + hbr::movedText(path_) + " (" + failed.msg + ")");
+    }
     return failed;
 }
 

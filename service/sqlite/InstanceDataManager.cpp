@@ -1,5 +1,6 @@
 #include "HBRService.h"
 #include "FileState.h"
+#include "GuardedVfs.h"
 #include "LockWait.h"
 
 #include "MetaStore.h"
@@ -407,7 +408,7 @@ void closeConfig(sqlite3*& db) {
 ResultMsg openConfig(const std::string& path, sqlite3*& db) {
     db = nullptr;
     if (path.empty()) return ResultMsg(kCodeNotFound, "the session knows no config database");
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, hbr::vfsName());
     if (rc != SQLITE_OK) {
         ResultMsg r(kCodeNotFound, "cannot open the config database " + path + ": " + sqlite3_errstr(rc));
         sqlite3_close_v2(db);

@@ -2,6 +2,7 @@
 
 #include "FileHelper.h"
 #include "FileSystem.h"
+#include "GuardedVfs.h"
 #include "SessionEngine.h"
 #include "Statement.h"
 #include "StringHelper.h"
@@ -181,7 +182,7 @@ ResultMsg ModelSchema::createFile(const std::string& path, const FileIdentity& i
 
     sqlite3* db = nullptr;
     ResultMsg r;
-    int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE, vfsName());
     if (rc != SQLITE_OK) {
         r = sqliteFailure(db, rc, "opening the new file " + path);
     } else {

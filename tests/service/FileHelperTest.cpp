@@ -253,10 +253,16 @@ TEST_F(DatabaseCopyTest, CopiesOnlyCommittedDataOfALiveFile) {
     EXPECT_EQ(f.session->commit().msg, "2");
 
     writeFile(dir.file("text"), "not a database at all, but long enough to have a header....");
-    EXPECT_NE(FileHelper::copyDatabaseFile(dir.file("text"), dir.file("copy2.hbr")), 0);
-    EXPECT_NE(FileHelper::copyDatabaseFile(dir.file("nope"), dir.file("copy3.hbr")), 0);
+    {
+        qemtest::LogCapture log;  // a failed copy logs why
+        EXPECT_EQ(FileHelper::copyDatabaseFile(dir.file("text"), dir.file("copy2.hbr")), kCodeNotOurs);
+        EXPECT_TRUE(log.hasError("FileHelper::copyDatabaseFile()",
+                                 "cannot read the file identity: file is not a database: " + dir.file("text")));
+        EXPECT_NE(FileHelper::copyDatabaseFile(dir.file("nope"), dir.file("copy3.hbr")), 0);
+    }
     std::vector<std::string> names;
     FolderHelper::FilesInFolder(dir.path(), names);
+    names.erase(std::remove(names.begin(), names.end(), "HBRService.log"), names.end());  // the log of the failures
     EXPECT_EQ(names, (std::vector<std::string>{"HBRConfig.hbr", "copy.hbr", "text", "work.hbr"}));
 }
 
