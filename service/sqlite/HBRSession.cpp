@@ -90,7 +90,6 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
     }
     sqlite3_extended_result_codes(db, 1);
     hbr::attachLockWait(db, path);
-    hbr::execSql(db, "PRAGMA synchronous = FULL");
 
     hbr::FileIdentity id;
     r = readIdentityAndLength(db, id);
@@ -100,6 +99,9 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
         sqlite3_close_v2(db);
         return ResultMsg(r.code, r.code == kCodeBusy ? r.msg : r.msg + ": " + path);
     }
+    // After the first read: the pragma needs the schema, and reading it
+    // before would wait for a lock a second time.
+    hbr::execSql(db, "PRAGMA synchronous = FULL");
 
     HBRSession* s = new HBRSession();
     s->db_ = db;

@@ -871,61 +871,6 @@ TEST_F(ProjectTest, CopyProjectFolderRefusesItselfAndExistingTargets) {
 // A project file cut short on disk (half a page off its end): the backup and
 // the copy refuse it with the copy's code and publish nothing, so that no
 // damaged copy that looks whole appears, and the good backups all stay.
-TEST_F(ProjectTest, BackupAndCopyOfAProjectCutShortPublishNothing) {
-    ProjectDAO p;
-    ASSERT_EQ(newProject(p, "Cut").code, 0);
-    for (int k = 0; k < 300; ++k) {
-        D2_SectionDAO section;
-        section.name = "section " + std::to_string(k);
-        ASSERT_EQ(section.save(1).code, 0);
-    }
-    ASSERT_EQ(HarboraNew::updateCommit().code, 0);
-    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
-    const std::string folder = p.folderPath, source = folder + "hull.VRLP";
-    const std::string whole = qemtest::readFile(source);
-    ASSERT_GT(whole.size(), 8u * 4096u);  // sections on several pages
-    std::map<std::string, std::string> good;
-    for (int k = 0; k < 5; ++k) {
-        const std::string name = folder + "hull_2020010100000000" + std::to_string(k) + ".vrlpBackup";
-        qemtest::writeFile(name, whole);
-        good[name] = whole;
-    }
-    fs::resize_file(source, whole.size() - 2048);
-    const std::string copies = dir.file("copies/");
-    fs::create_directories(copies);
-
-    struct Case {
-        const char* what;
-        std::function<ResultMsg()> run;
-        std::string head;      // the failure text's start
-        std::string location;  // of its error line
-    };
-    const Case cases[] = {
-        {"backup", [&] { return p.backupProjectFile(); }, "copyFile失败。from: " + source + "   To: " + folder + "hull_",
-         "ProjectDAO::backupProjectFile()"},
-        {"copy", [&] { return p.copyProjectFolder(copies, "copy.VRLP"); },
-         "copyFile文件()失败:" + source + " [TO] " + copies + "copy.VRLP", "ProjectDAO::copyFile()"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::string> projectFolder, copyFolder;
-        qemtest::LogCapture log;
-        testing::internal::CaptureStdout();
-        const ResultMsg r = c.run();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no backup pruned
-        EXPECT_EQ(r.code, kCodeNotOurs) << r.msg;
-        EXPECT_EQ(r.msg.compare(0, c.head.size(), c.head), 0) << r.msg;
-        EXPECT_TRUE(log.hasError(c.location, r.msg));
-        // Nothing published, no temporary file left, the good backups as they were.
-        FolderHelper::FilesInFolder(folder, projectFolder);
-        FolderHelper::FilesInFolder(copies, copyFolder);
-        EXPECT_EQ(projectFolder.size(), 6u);
-        EXPECT_TRUE(copyFolder.empty());
-        for (const auto& [path, bytes] : good) EXPECT_TRUE(qemtest::readFile(path) == bytes) << path;
-    }
-    EXPECT_EQ(fs::file_size(source), whole.size() - 2048);
-}
-
 // A file of the other data model, older than the config's newest version:
 // ProjectDAO::open and TaskDAO::open refuse it before switching to it, so the
 // file is not upgraded (a host of the older version could no longer open it)

@@ -4,6 +4,7 @@
 #include "ReliabilitySupport.h"
 
 #include "D2_SectionDAO.h"
+#include "FileHelper.h"
 #include "HBRService.h"
 #include "HarboraNew.h"
 #include "OwnedList.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -382,4 +384,135 @@ TEST_F(BadFileTest, AProjectInWalModeOpensWhileItsNewestPagesAreInTheLog) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.msg.find("truncated database file"), std::string::npos) << r.msg;
     EXPECT_TRUE(qemtest::readFile(cutFolder + "wal.VRLP") == cutBytes) << "the cut copy was changed";
+}
+
+namespace {
+
+// Rows of a table through a read-only connection of the test's own; -1 when
+// it cannot be read.
+int rowCount(const std::string& path, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+}  // namespace
+
+// A backup or copy of a project that a crash or another program left behind.
+// Cut short or emptied on disk: refused (code 3, the operation's text and
+// log line), nothing published, no good backup pruned. A crashed writer's hot
+// journal beside it: the journal is rolled back first, as an open does, and
+// the copy holds the committed rows only.
+TEST_F(BadFileTest, BackupAndCopyOfAProjectLeftCutEmptiedOrMidWrite) {
+    enum Spoil { kCut, kEmptied, kCrashedWriter };
+    enum Operation { kBackup, kCopy };
+    const int sections = 300;
+    struct Case {
+        const char* what;
+        Spoil spoil;
+        Operation op;
+        int code;
+    };
+    const Case cases[] = {
+        {"cut short, backup", kCut, kBackup, kCodeNotOurs},
+        {"cut short, copy", kCut, kCopy, kCodeNotOurs},
+        {"emptied, backup", kEmptied, kBackup, kCodeNotOurs},
+        {"emptied, copy", kEmptied, kCopy, kCodeNotOurs},
+        {"crashed writer's journal, backup", kCrashedWriter, kBackup, 0},
+        {"crashed writer's journal, copy", kCrashedWriter, kCopy, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = dir.file("left" + std::to_string(++n) + "/"), source = folder + "hull.VRLP";
+        ProjectDAO p;
+        p.name = "left behind";
+        p.folderPath = folder;
+        p.projectFileName = "hull.VRLP";
+        ASSERT_EQ(p.create().code, 0);
+        for (int k = 0; k < sections; ++k) {
+            D2_SectionDAO section;
+            section.name = "section " + std::to_string(k);
+            ASSERT_EQ(section.save(1).code, 0);
+        }
+        ASSERT_EQ(HarboraNew::updateCommit().code, 0);
+        ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+        const std::string whole = qemtest::readFile(source);
+        ASSERT_GT(whole.size(), 8u * 4096u);  // sections on several pages
+        std::map<std::string, std::string> good;
+        for (int k = 0; k < 5; ++k) {
+            const std::string name = folder + "hull_2020010100000000" + std::to_string(k) + ".vrlpBackup";
+            qemtest::writeFile(name, whole);
+            good[name] = whole;
+        }
+        switch (c.spoil) {
+        case kCut: fs::resize_file(source, whole.size() - 2048); break;
+        case kEmptied: fs::resize_file(source, 0); break;
+        case kCrashedWriter: {
+            reliability::HelperProcess writer({"crashwrite", source}, dir.path(), QEM_HOSTS_HELPER);
+            ASSERT_EQ(writer.wait(), 0);
+            ASSERT_TRUE(fs::exists(source + "-journal"));
+            ASSERT_NE(qemtest::readFile(source), whole);  // pages spilled into the file
+            break;
+        }
+        }
+        const std::string spoiled = qemtest::readFile(source);
+        const std::string copies = dir.file("copies" + std::to_string(n) + "/");
+        fs::create_directories(copies);
+
+        qemtest::LogCapture log;
+        testing::internal::CaptureStdout();
+        const ResultMsg r = c.op == kBackup ? p.backupProjectFile() : p.copyProjectFolder(copies, "copy.VRLP");
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.code, c.code) << r.msg;
+        std::vector<std::string> projectFolder, copyFolder;
+        FolderHelper::FilesInFolder(folder, projectFolder);
+        FolderHelper::FilesInFolder(copies, copyFolder);
+        std::printf("%s: code %d %s; project folder %zu files, copies %zu\n", c.what, r.code, r.msg.c_str(),
+                    projectFolder.size(), copyFolder.size());
+
+        if (c.code != 0) {
+            const std::string head = c.op == kBackup ? "copyFile失败。from: " + source + "   To: " + folder + "hull_"
+                                                     : "copyFile文件()失败:" + source + " [TO] " + copies + "copy.VRLP";
+            EXPECT_EQ(r.msg.compare(0, head.size(), head), 0) << r.msg;
+            EXPECT_TRUE(log.hasError(c.op == kBackup ? "ProjectDAO::backupProjectFile()" : "ProjectDAO::copyFile()",
+                                     r.msg));
+            EXPECT_TRUE(log.hasError("FileHelper::copyDatabaseFile()"));  // the copy's own reason
+            // Nothing published or pruned, no temporary file left, the project as it was.
+            EXPECT_EQ(printed, "");
+            EXPECT_EQ(projectFolder.size(), 6u);
+            EXPECT_TRUE(copyFolder.empty());
+            for (const auto& [path, bytes] : good) EXPECT_TRUE(qemtest::readFile(path) == bytes) << path;
+            EXPECT_TRUE(qemtest::readFile(source) == spoiled);
+            continue;
+        }
+        // The crashed write was rolled back in the project, and the copy
+        // holds the committed rows only.
+        std::string copy = copies + "copy.VRLP";
+        if (c.op == kBackup) {
+            for (const std::string& name : projectFolder)
+                if (name.size() > 11 && name.substr(name.size() - 11) == ".vrlpBackup" && good.count(folder + name) == 0)
+                    copy = folder + name;
+            // Six backups now: the oldest good one goes, as after every backup.
+            EXPECT_EQ(printed, folder + "hull_20200101000000000.vrlpBackup\n");
+            EXPECT_EQ(projectFolder.size(), 6u);
+        } else {
+            EXPECT_EQ(copyFolder, std::vector<std::string>{"copy.VRLP"});
+            EXPECT_EQ(printed, "");
+        }
+        EXPECT_FALSE(fs::exists(source + "-journal"));
+        for (const std::string& file : {source, copy}) {
+            SCOPED_TRACE(file);
+            EXPECT_EQ(reliability::integrityCheck(file), "ok");
+            EXPECT_EQ(rowCount(file, "T_D2_Section_14"), sections);
+            EXPECT_EQ(rowCount(file, "sqlite_master WHERE name = 'crashed_write'"), 0);
+        }
+    }
 }

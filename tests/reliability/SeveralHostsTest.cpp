@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -597,4 +598,150 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
             EXPECT_EQ(panelCount(c.move == kReplace ? path : renamed), 0);
         }
     }
+}
+
+// A host has the project open; another program moves the file away and puts
+// another project at its name (a restore), and a third dies while writing
+// that one, leaving its hot journal beside the name. The journal is the new
+// file's: the host reads its own file's rows, its save is refused as a write
+// into a moved file, and neither file nor the journal changes; an ordinary
+// open of the file at the name then rolls the journal back and finds it whole.
+TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheJournalAtItsNameAlone) {
+    const std::string restoredFolder = dir.file("restored/");
+    fs::create_directories(restoredFolder);
+    ASSERT_EQ(HarboraNew::createNewHBR("M_ProjectData", "restored.VRLP", restoredFolder, "restored").code, 0);
+    ASSERT_EQ(openProject().code, 0);
+    for (int k = 0; k < 3; ++k) {
+        D2_LongPanelDAO panel;
+        panel.name = "committed#" + std::to_string(k);
+        ASSERT_EQ(panel.save(0).code, 0);
+    }
+    const std::string away = folder + "away.VRLP", journal = project + "-journal";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"rename", project, away},
+                                                 std::vector<std::string>{"rename", restoredFolder + "restored.VRLP", project},
+                                                 std::vector<std::string>{"crashwrite", project}}) {
+        Host other(args, dir.path());
+        ASSERT_EQ(other.wait(), 0) << args[0];
+    }
+    ASSERT_TRUE(fs::exists(journal));
+    const std::string awayBytes = qemtest::readFile(away), journalBytes = qemtest::readFile(journal);
+
+    OwnedList<D2_LongPanelDAO> found;
+    const ResultMsg read = D2_LongPanelDAO::FindAll(found);
+    EXPECT_EQ(read.code, 0) << read.msg;
+    EXPECT_EQ(found.size(), 3u);
+    D2_LongPanelDAO later;
+    later.name = "after the move";
+    const ResultMsg saved = later.save(0);
+    EXPECT_EQ(saved.code, kCodeReadOnly) << saved.msg;
+    EXPECT_NE(saved.msg.find("the file at " + project + " is no longer the file that was opened"), std::string::npos)
+        << saved.msg;
+    EXPECT_EQ(later.ID, -1);
+    std::printf("host whose file was moved, beside a hot journal at its name: read %d (%zu panels), save %d, %s\n",
+                read.code, found.size(), saved.code, saved.msg.c_str());
+
+    EXPECT_TRUE(qemtest::readFile(away) == awayBytes) << "the moved-away file was changed";
+    ASSERT_TRUE(fs::exists(journal));
+    EXPECT_TRUE(qemtest::readFile(journal) == journalBytes) << "the journal at the name was changed";
+    // An ordinary open (a read-write connection) rolls the dead writer's journal back.
+    reliability::execSql(project, "SELECT count(*) FROM sqlite_master;");
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(reliability::integrityCheck(project), "ok");
+    EXPECT_TRUE(rowsOf(project, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
+    EXPECT_EQ(panelCount(project), 0);
+    EXPECT_EQ(reliability::integrityCheck(away), "ok");
+    EXPECT_EQ(panelCount(away), 3);
+}
+
+// Opening a project or a task that another program keeps locked waits for
+// the lock once, for the lock wait: a lock that ends within it opens, one
+// that outlasts it is refused after about the wait (naming the time waited),
+// and the work database stays the one the call began with.
+TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
+    TaskDAO task;
+    task.name = "locked";
+    task.folderPath = folder + "tasks/locked/";
+    task.taskFileName = "locked.vrlt";
+    ASSERT_EQ(task.create().code, 0);
+    const std::string taskFile = task.folderPath + task.taskFileName;
+    auto openTask = [&] {
+        TaskDAO t;
+        t.name = task.name;
+        t.folderPath = task.folderPath;
+        t.taskFileName = task.taskFileName;
+        return t.open();
+    };
+    const int waitMs = 1000;
+    BusyWait wait(waitMs);
+    struct Case {
+        const char* what;
+        bool projectOpen;  // else the task's
+        int holdMs, code;
+    };
+    for (const Case& c : {Case{"project, short lock", true, 300, 0}, Case{"project, long lock", true, 2500, 1},
+                          Case{"task, short lock", false, 300, 0}, Case{"task, long lock", false, 2500, 1}}) {
+        SCOPED_TRACE(c.what);
+        // The work database before: the other file.
+        ASSERT_EQ((c.projectOpen ? openTask() : openProject()).code, 0);
+        const std::string before = HarboraNew::getCurrentWorkDB();
+        const std::string locked = c.projectOpen ? project : taskFile;
+        Host holder({"hold", locked, "write", std::to_string(c.holdMs)}, dir.path());
+        ASSERT_TRUE(holder.expect("held"));
+        const auto start = std::chrono::steady_clock::now();
+        const ResultMsg r = c.projectOpen ? openProject() : openTask();
+        const long long took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s held %d ms, lock wait %d ms: open %d after %lld ms: %s\n", c.what, c.holdMs, waitMs, r.code,
+                    took, r.msg.c_str());
+        EXPECT_EQ(r.code, c.code) << r.msg;
+        if (c.code == 0) {
+            EXPECT_EQ(HarboraNew::getCurrentWorkDB(), locked);
+        } else {
+            const std::string said = "is locked by another process (waited ";
+            const size_t at = r.msg.find(said);
+            ASSERT_NE(at, std::string::npos) << r.msg;
+            const long long waited = std::atoll(r.msg.c_str() + at + said.size());
+            EXPECT_GE(waited, waitMs - 50);
+            EXPECT_LE(waited, took);
+            EXPECT_LT(took, waitMs * 3 / 2);  // once, not a multiple of the wait
+            EXPECT_NE(r.msg.find(locked), std::string::npos) << r.msg;
+            EXPECT_EQ(HarboraNew::getCurrentWorkDB(), before);
+        }
+        EXPECT_TRUE(holder.expect("released"));
+    }
+}
+
+// A project that another program keeps in WAL mode, committing and
+// checkpointing in a loop, grows its main file while it is opened: a
+// checkpoint writes page 1 (the new size) before the pages past the old end.
+// No open takes the file for a truncated one.
+TEST_F(SeveralHostsTest, OpensOfAWalProjectBesideACheckpointingWriterAreNeverRefusedAsTruncated) {
+    facade.reset();
+    Host writer({"walwrite", project, "60"}, dir.path());
+    ASSERT_TRUE(writer.expect("writing"));
+    HBRService service;
+    const int opens = 300;
+    int truncated = 0, busy = 0;
+    std::vector<std::string> refused;
+    for (int k = 0; k < opens; ++k) {
+        // Opens a few milliseconds apart, as hosts open: back to back they
+        // would keep the writer's checkpoints from running at all.
+        std::this_thread::sleep_for(5ms);
+        HBRSession* session = nullptr;
+        const ResultMsg r = service.createSession(project, session);
+        delete session;
+        if (r.msg.find("truncated") != std::string::npos) {
+            ++truncated;
+        } else if (r.code == kCodeBusy) {
+            ++busy;
+        } else if (r.code != 0) {
+            refused.push_back(std::to_string(r.code) + " " + r.msg);
+        }
+    }
+    writer.kill();
+    std::printf("opens of a WAL project beside a checkpointing writer: %d opens, %d refused as truncated, "
+                "%d for a lock, %zu otherwise; main file %lld bytes\n",
+                opens, truncated, busy, refused.size(), static_cast<long long>(fs::file_size(project)));
+    EXPECT_EQ(truncated, 0);
+    for (const std::string& r : refused) ADD_FAILURE() << "refused: " << r;
 }

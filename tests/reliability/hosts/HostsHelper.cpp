@@ -31,6 +31,12 @@
 //   hosts_helper crashwrite FILE
 //       begins a write on FILE and ends the process without committing or
 //       closing: the journal it leaves is hot.
+//   hosts_helper walwrite FILE SECONDS
+//       another program that puts FILE in WAL mode and, for SECONDS, commits
+//       rows that grow the file by about 500 pages, then deletes them
+//       (full auto-vacuum: the file shrinks again), and checkpoints after
+//       every commit (a plain SQLite connection, automatic checkpoints off);
+//       prints "writing" once it has begun and "commits N" at the end.
 //   hosts_helper rename FROM TO
 //       renames FROM to TO, replacing a file at TO (as mv does); ends with 0.
 //   hosts_helper remove FILE
@@ -232,6 +238,39 @@ int crashWrite(const std::string& file) {
     std::_Exit(0);  // neither commit nor close: the journal stays behind
 }
 
+int walWrite(const std::string& file, int seconds) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
+    sqlite3_busy_timeout(db, 10000);
+    // Full auto-vacuum: the file shrinks again when the rows go, so it grows
+    // and shrinks in turn without filling the disk.
+    if (sqlite3_exec(db,
+                     "PRAGMA auto_vacuum = FULL; VACUUM; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                     "CREATE TABLE IF NOT EXISTS wal_rows (x);",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 4;
+    say("writing");
+    long long commits = 0;
+    const char* const steps[] = {
+        // About 500 new pages: the checkpoint after it grows the main file.
+        "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
+        " INSERT INTO wal_rows SELECT randomblob(400) FROM n; COMMIT;",
+        "DELETE FROM wal_rows;",
+    };
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        for (const char* step : steps) {
+            if (sqlite3_exec(db, step, nullptr, nullptr, nullptr) != SQLITE_OK) return 5;
+            ++commits;
+            sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+    sqlite3_close(db);
+    say("commits " + std::to_string(commits));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +279,7 @@ int main(int argc, char** argv) {
     if (a.size() == 7 && a[0] == "writer") return writer(a[1], a[2], a[3], a[4], std::atoi(a[5].c_str()), a[6]);
     if (a.size() == 5 && a[0] == "reader") return reader(a[1], a[2], a[3], std::atoi(a[4].c_str()));
     if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
+    if (a.size() == 3 && a[0] == "walwrite") return walWrite(a[1], std::atoi(a[2].c_str()));
     if (a.size() == 3 && a[0] == "rename") return std::rename(a[1].c_str(), a[2].c_str()) == 0 ? 0 : 3;
     if (a.size() == 2 && a[0] == "remove") return std::remove(a[1].c_str()) == 0 ? 0 : 3;
     if (a.size() == 4 && a[0] == "open") return openOnce(a[1], a[2], a[3]);
