@@ -41,11 +41,17 @@ public:
     // Copies take the permission bits of `from` (less the umask, as cp does).
     // Plain byte copy to `to` (refuses an existing target).
     static int copyFile(std::string from, std::string to);
-    // Consistent copy of a SQLite database file through the backup API;
-    // refuses an existing target. Only committed data is copied, even while a
-    // session on `from` has pending writes. A source shorter than its header
-    // promises (a file cut short) is refused with kCodeNotOurs; its length is
-    // checked under the read lock that the copy then holds.
+    // Consistent copy of a database file of this service through the backup
+    // API; refuses an existing target. Only committed data is copied, even
+    // while a session on `from` has pending writes. Refused with kCodeNotOurs:
+    // a source that is no database of this service (an empty file, which
+    // SQLite takes for an empty database, among them: no "HBR_Identity") and
+    // one shorter than its header promises (a file cut short); both are
+    // checked under the read lock that the copy then holds. A crashed
+    // writer's journal beside the source is rolled back first, as opening the
+    // file does (a read-write connection), so the copy holds the committed
+    // rows only. A failure of the copy itself is logged with its reason under
+    // "FileHelper::copyDatabaseFile()".
     static int copyDatabaseFile(std::string from, std::string to);
     // Removes a file (or a symlink); a folder is refused.
     static int delFile(std::string path);

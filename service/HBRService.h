@@ -76,7 +76,17 @@
 // kDefaultBusyWaitMs), and then fail with kCodeBusy naming the file. A lock
 // held by another session of this process (the config file is open twice
 // after start-up) cannot be waited out on one thread: that fails with
-// kCodeBusy at once.
+// kCodeBusy at once. Opening a session waits once: its first read waits, and
+// a lock still held after the wait refuses the open.
+//
+// Moved files: every connection of the service opens its file through the
+// service's own VFS (service/sqlite/GuardedVfs.h). When another program
+// renames, replaces or removes a file that a session has open, the journal
+// or log then beside the name is another file's, and the session never rolls
+// it back, reads or deletes it: its reads answer its own file's rows (or, for
+// a log of a file in WAL mode, kCodeReadOnly), and every write is refused
+// with kCodeReadOnly and a text saying that the file at the path is no longer
+// the file that was opened (see also HBRSession::commit).
 //
 // A failed commit, and a failed write after which SQLite no longer holds the
 // transaction, roll back the session's whole pending transaction: the failure

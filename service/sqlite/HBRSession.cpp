@@ -60,6 +60,16 @@ ResultMsg readIdentityAndLength(sqlite3* db, hbr::FileIdentity& id) {
 
 const char* const kRolledBack = "; the pending writes were rolled back and not stored";
 
+// A failed read or write of a file that was moved while open: SQLite refuses
+// the first write of a transaction into it ("attempt to write a readonly
+// database"), and the service's VFS the log of the file now at its name (an
+// I/O error). The reason is the move, and the answer says so.
+ResultMsg movedFailure(sqlite3* db, const std::string& path, ResultMsg failed) {
+    if ((failed.code == kCodeReadOnly || failed.code == kCodeIO) && hbr::fileMoved(db))
+        return ResultMsg(kCodeReadOnly, "refused: " + hbr::movedText(path) + " (" + failed.msg + ")");
+    return failed;
+}
+
 using hbr::SessionAccess;
 
 }  // namespace
@@ -168,7 +178,7 @@ ResultMsg HBRSession::beginWrite() {
     if (rc != SQLITE_OK) {
         ResultMsg r = hbr::sqliteFailure(db_, rc, "beginning a write on " + path_);
         if (r.code == kCodeBusy) r.msg = hbr::busyText(db_, path_);
-        return r;
+        return movedFailure(db_, path_, std::move(r));
     }
     inTxn_ = true;
     ++txnSerial_;
@@ -183,15 +193,8 @@ ResultMsg HBRSession::afterFailure(ResultMsg failed) {
         pendingIds_.clear();
         failed.msg += kRolledBack;
     }
-    if (failed.code == kCodeBusy) {
-        failed.msg = hbr::busyText(db_, path_) + " (" + failed.msg + ")";
-    } else if ((failed.code == kCodeReadOnly || failed.code == kCodeIO) && hbr::fileMoved(db_)) {
-        // SQLite refuses the first write of a transaction into a moved file
-        // ("attempt to write a readonly database"), and the service's VFS the
-        // log of the file now at its name: the reason is the move.
-        failed = ResultMsg(kCodeReadOnly, "refused: " + hbr::movedText(path_) + " (" + failed.msg + ")");
-    }
-    return failed;
+    if (failed.code == kCodeBusy) failed.msg = hbr::busyText(db_, path_) + " (" + failed.msg + ")";
+    return movedFailure(db_, path_, std::move(failed));
 }
 
 void HBRSession::noteInsert(long long id) { pendingIds_.push_back(id); }

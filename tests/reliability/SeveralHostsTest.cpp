@@ -87,6 +87,27 @@ protected:
 
     ResultMsg openProject() { return openHull(); }
 
+    // The host opens the project and commits three panels; then another
+    // program renames the file to `away` and puts another project (new,
+    // empty) at its name, as a restore does.
+    void openMoveAwayAndReplace(const std::string& away) {
+        const std::string restoredFolder = dir.file("restored/");
+        fs::create_directories(restoredFolder);
+        ASSERT_EQ(HarboraNew::createNewHBR("M_ProjectData", "restored.VRLP", restoredFolder, "restored").code, 0);
+        ASSERT_EQ(openProject().code, 0);
+        for (int k = 0; k < 3; ++k) {
+            D2_LongPanelDAO panel;
+            panel.name = "committed#" + std::to_string(k);
+            ASSERT_EQ(panel.save(0).code, 0);
+        }
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"rename", project, away},
+              std::vector<std::string>{"rename", restoredFolder + "restored.VRLP", project}}) {
+            Host mover(args, dir.path());
+            ASSERT_EQ(mover.wait(), 0);
+        }
+    }
+
     std::string project;
 };
 
@@ -607,21 +628,12 @@ TEST_F(SeveralHostsTest, ACommitIntoAFileReplacedRemovedOrRenamedIsRefused) {
 // into a moved file, and neither file nor the journal changes; an ordinary
 // open of the file at the name then rolls the journal back and finds it whole.
 TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheJournalAtItsNameAlone) {
-    const std::string restoredFolder = dir.file("restored/");
-    fs::create_directories(restoredFolder);
-    ASSERT_EQ(HarboraNew::createNewHBR("M_ProjectData", "restored.VRLP", restoredFolder, "restored").code, 0);
-    ASSERT_EQ(openProject().code, 0);
-    for (int k = 0; k < 3; ++k) {
-        D2_LongPanelDAO panel;
-        panel.name = "committed#" + std::to_string(k);
-        ASSERT_EQ(panel.save(0).code, 0);
-    }
     const std::string away = folder + "away.VRLP", journal = project + "-journal";
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"rename", project, away},
-                                                 std::vector<std::string>{"rename", restoredFolder + "restored.VRLP", project},
-                                                 std::vector<std::string>{"crashwrite", project}}) {
-        Host other(args, dir.path());
-        ASSERT_EQ(other.wait(), 0) << args[0];
+    openMoveAwayAndReplace(away);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        Host writer({"crashwrite", project}, dir.path());
+        ASSERT_EQ(writer.wait(), 0);
     }
     ASSERT_TRUE(fs::exists(journal));
     const std::string awayBytes = qemtest::readFile(away), journalBytes = qemtest::readFile(journal);
@@ -744,4 +756,45 @@ TEST_F(SeveralHostsTest, OpensOfAWalProjectBesideACheckpointingWriterAreNeverRef
                 opens, truncated, busy, refused.size(), static_cast<long long>(fs::file_size(project)));
     EXPECT_EQ(truncated, 0);
     for (const std::string& r : refused) ADD_FAILURE() << "refused: " << r;
+}
+
+// The same with a file in WAL mode put at the name: another program keeps
+// its newest rows (panels, as the host's file has) in the "-wal" file beside
+// the name. The host never reads
+// that log as its own, nor checkpoints it into its moved file or deletes it
+// when it closes: its reads and writes are refused as into a moved file, and
+// the other program's rows all reach the file at the name.
+TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheLogAtItsNameAlone) {
+    const std::string away = folder + "away.VRLP";
+    openMoveAwayAndReplace(away);
+    ASSERT_FALSE(HasFatalFailure());
+    Host other({"walhold", project, "1500"}, dir.path());
+    ASSERT_TRUE(other.expect("held"));
+    ASSERT_TRUE(fs::exists(project + "-wal"));
+    const std::string awayBytes = qemtest::readFile(away);
+
+    OwnedList<D2_LongPanelDAO> found;
+    const ResultMsg read = D2_LongPanelDAO::FindAll(found);
+    if (read.code == 0) {
+        EXPECT_EQ(found.size(), 3u);
+    } else {
+        EXPECT_EQ(read.code, kCodeReadOnly) << read.msg;
+        EXPECT_NE(read.msg.find("is no longer the file that was opened"), std::string::npos) << read.msg;
+    }
+    D2_LongPanelDAO later;
+    later.name = "after the move";
+    const ResultMsg saved = later.save(0);
+    EXPECT_EQ(saved.code, kCodeReadOnly) << saved.msg;
+    std::printf("host whose file was moved, beside a log at its name: read %d %s; save %d\n", read.code,
+                read.msg.c_str(), saved.code);
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);  // the host closes its file
+
+    EXPECT_TRUE(qemtest::readFile(away) == awayBytes) << "the moved-away file was changed";
+    EXPECT_TRUE(fs::exists(project + "-wal"));
+    EXPECT_TRUE(other.expect("released"));
+    EXPECT_EQ(other.wait(), 0);
+    EXPECT_EQ(reliability::integrityCheck(project), "ok");
+    EXPECT_EQ(panelCount(project), 200);
+    EXPECT_EQ(reliability::integrityCheck(away), "ok");
+    EXPECT_EQ(panelCount(away), 3);
 }

@@ -2,6 +2,12 @@
 // sessions on one file.
 #include "ServiceFixture.h"
 
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
 using namespace qemtest;
 
 namespace {
@@ -184,6 +190,55 @@ TEST_F(TransactionTest, SessionsKnowTheirFileAndConfig) {
     EXPECT_EQ(f.idm->modelVersion, 2);
     ASSERT_EQ(addItem(f, "a").code, 0);
     EXPECT_NE(f.session->getLastSQL().find("INSERT INTO \"T_FxItem_1\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The first value of a query through a read-write connection of the test's
+// own (an ordinary open: it rolls back a journal left beside the file).
+std::string firstValue(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    std::string out = "unreadable";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// Another program moves the file away together with the session's journal,
+// puts another file at the name and begins a write there. The session's
+// commit is refused and rolled back from its own journal (the moved file gets
+// its pages back); the journal now at the name is that writer's, and stays.
+TEST_F(TransactionTest, ARefusedCommitIntoAMovedFileDeletesOnlyItsOwnJournal) {
+    const std::string other = dir.file("other.hbr"), away = dir.file("away.hbr"), journal = workPath + "-journal";
+    ASSERT_EQ(createFixtureWorkFile(configPath, other).code, 0);
+    OpenFile f(service, workPath);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(addItem(f, "pending").code, 0);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    ASSERT_EQ(std::rename(workPath.c_str(), away.c_str()), 0);
+    ASSERT_EQ(std::rename(journal.c_str(), (away + "-journal").c_str()), 0);
+    ASSERT_EQ(std::rename(other.c_str(), workPath.c_str()), 0);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(workPath.c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> writerCloser(writer, sqlite3_close_v2);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; CREATE TABLE w (x); INSERT INTO w VALUES (1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+
+    const ResultMsg r = f.session->commit();
+    EXPECT_EQ(r.code, kCodeReadOnly) << r.msg;
+    EXPECT_TRUE(std::filesystem::exists(journal)) << "the other writer's journal was deleted";
+    EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    writerCloser.reset();
+    EXPECT_EQ(firstValue(workPath, "SELECT count(*) FROM w"), "1");
+    EXPECT_EQ(firstValue(away, "SELECT count(*) FROM T_FxItem_1"), "0");
 }
 
 }  // namespace

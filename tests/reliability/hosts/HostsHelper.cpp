@@ -37,6 +37,11 @@
 //       (full auto-vacuum: the file shrinks again), and checkpoints after
 //       every commit (a plain SQLite connection, automatic checkpoints off);
 //       prints "writing" once it has begun and "commits N" at the end.
+//   hosts_helper walhold FILE MS
+//       another program that puts the project FILE in WAL mode, commits 200
+//       panels (automatic checkpoints off: they are only in the "-wal"
+//       file), prints "held", keeps the connection open for MS
+//       milliseconds, closes it (which checkpoints), prints "released".
 //   hosts_helper rename FROM TO
 //       renames FROM to TO, replacing a file at TO (as mv does); ends with 0.
 //   hosts_helper remove FILE
@@ -238,18 +243,36 @@ int crashWrite(const std::string& file) {
     std::_Exit(0);  // neither commit nor close: the journal stays behind
 }
 
-int walWrite(const std::string& file, int seconds) {
+// Another program's connection on `file` (SQLite's own VFS, a busy timeout
+// of 10 s) that has run `setup`: 0 when it could not be opened (3) or the
+// setup failed (4), with the exit code in `failed`.
+sqlite3* plainConnection(const std::string& file, const char* setup, int& failed) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
+    failed = 3;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
     sqlite3_busy_timeout(db, 10000);
+    failed = 4;
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    failed = 0;
+    return db;
+}
+
+int walWrite(const std::string& file, int seconds) {
     // Full auto-vacuum: the file shrinks again when the rows go, so it grows
     // and shrinks in turn without filling the disk.
-    if (sqlite3_exec(db,
-                     "PRAGMA auto_vacuum = FULL; VACUUM; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                     "CREATE TABLE IF NOT EXISTS wal_rows (x);",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
-        return 4;
+    int failed = 0;
+    sqlite3* db = plainConnection(file,
+                                  "PRAGMA auto_vacuum = FULL; VACUUM; PRAGMA journal_mode = WAL;"
+                                  " PRAGMA wal_autocheckpoint = 0; CREATE TABLE IF NOT EXISTS wal_rows (x);",
+                                  failed);
+    if (db == nullptr) return failed;
     say("writing");
     long long commits = 0;
     const char* const steps[] = {
@@ -271,6 +294,21 @@ int walWrite(const std::string& file, int seconds) {
     return 0;
 }
 
+int walHold(const std::string& file, int ms) {
+    int failed = 0;
+    sqlite3* db = plainConnection(file,
+                                  "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                                  " INSERT INTO T_D2_LongPanel_27 (CName_27) SELECT 'wal#' || i FROM n;",
+                                  failed);
+    if (db == nullptr) return failed;
+    say("held");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (sqlite3_close(db) != SQLITE_OK) return 5;
+    say("released");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,6 +317,7 @@ int main(int argc, char** argv) {
     if (a.size() == 7 && a[0] == "writer") return writer(a[1], a[2], a[3], a[4], std::atoi(a[5].c_str()), a[6]);
     if (a.size() == 5 && a[0] == "reader") return reader(a[1], a[2], a[3], std::atoi(a[4].c_str()));
     if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
+    if (a.size() == 3 && a[0] == "walhold") return walHold(a[1], std::atoi(a[2].c_str()));
     if (a.size() == 3 && a[0] == "walwrite") return walWrite(a[1], std::atoi(a[2].c_str()));
     if (a.size() == 3 && a[0] == "rename") return std::rename(a[1].c_str(), a[2].c_str()) == 0 ? 0 : 3;
     if (a.size() == 2 && a[0] == "remove") return std::remove(a[1].c_str()) == 0 ? 0 : 3;
