@@ -285,15 +285,14 @@ ResultMsg ProjectDAO::open() {
 
     // A file of another model is refused before the switch, which would
     // upgrade it: a refusal leaves the file and the work database as they were.
-    // A lock that outlasts the wait is answered here: the switch would wait
-    // for it once more.
     std::string model;
     const ResultMsg look = workdb::modelOf(path, model);
-    if (look.code == kCodeBusy) return workdb::lockFailure(look);
     if (look.code == 0 && model != kProjectModel)
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
 
-    ResultMsg r = workdb::switchTo(path);
+    // A lock that outlasted the wait is answered as the switch answers it:
+    // the switch would wait for it once more.
+    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : workdb::switchTo(path);
     if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
     if (!workdb::holdsModel(kProjectModel, model))
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);

@@ -76,10 +76,10 @@ ResultMsg TaskDAO::open() {
     const std::string notATask = std::string(kOpen) + "文件不是任务文件（数据模型为";
     std::string model;
     const ResultMsg look = workdb::modelOf(path, model);
-    if (look.code == kCodeBusy) return workdb::lockFailure(look);
     if (look.code == 0 && model != kTaskModel) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 
-    ResultMsg r = workdb::switchTo(path);
+    // A lock that outlasted the wait: answered as the switch answers it.
+    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : workdb::switchTo(path);
     if (r.code != 0) return r;
     if (!workdb::holdsModel(kTaskModel, model)) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 

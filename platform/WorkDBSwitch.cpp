@@ -56,7 +56,7 @@ ResultMsg modelOf(const std::string& path, std::string& model) {
 }
 
 ResultMsg lockFailure(const ResultMsg& look) {
-    return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: 建立连接失败！ERROR: " + look.msg);
+    return ResultMsg(kCodeFailed, "建立连接失败！ERROR: " + look.msg);  // as the facade's failed connection
 }
 
 }  // namespace workdb

@@ -33,10 +33,10 @@ ResultMsg readApart(const std::string& path, int flag, const std::function<Resul
 // caller open the file the usual way, whose failure says why.
 ResultMsg modelOf(const std::string& path, std::string& model);
 
-// The answer of a project or task open whose look at the model (modelOf) met
-// another process's lock past the lock wait: what the switch answers for a
-// locked file, with the time the look waited. Answered at once: the lock was
-// waited for once, and the work database stays as it was.
+// What switchTo answers for a file locked past the lock wait, made from a
+// look at the model (modelOf) that met the lock: a project or task open
+// answers it as a failed switch, at once (the lock was waited for once), and
+// the work database stays as it was.
 ResultMsg lockFailure(const ResultMsg& look);
 
 // After a successful switch: true when the work database is a file of

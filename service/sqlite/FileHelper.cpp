@@ -3,7 +3,6 @@
 #include "FileState.h"
 #include "GuardedVfs.h"
 #include "LogManager.h"
-#include "ModelSchema.h"
 #include "FileSystem.h"
 #include "LockWait.h"
 #include "HBRService.h"
@@ -47,9 +46,8 @@ ResultMsg copyCheckedDatabase(sqlite3* src, sqlite3* dst, bool& hotJournal) {
     int rc = hbr::execSql(src, "BEGIN");
     if (rc != SQLITE_OK) return hbr::sqliteFailure(src, rc, "reading the source");
     hbr::FileIdentity identity;
-    ResultMsg result = hbr::ModelSchema::readIdentity(src, identity);
+    ResultMsg result = hbr::checkIdentityAndLength(src, identity);
     hotJournal = result.code != kCodeOK && sqlite3_extended_errcode(src) == SQLITE_READONLY_ROLLBACK;
-    if (result.code == kCodeOK) result = hbr::checkLength(src);
     if (result.code == kCodeOK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (b == nullptr) {

@@ -110,6 +110,11 @@ ResultMsg checkLength(sqlite3* db) {
     }
 }
 
+ResultMsg checkIdentityAndLength(sqlite3* db, FileIdentity& id) {
+    ResultMsg r = ModelSchema::readIdentity(db, id);
+    return r.code == 0 ? checkLength(db) : r;
+}
+
 bool fileMoved(sqlite3* db) {
     int moved = 0;
     return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;

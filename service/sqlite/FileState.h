@@ -6,6 +6,7 @@
 
 #include "Export.h"
 #include "HBRTypes.h"
+#include "ModelSchema.h"
 
 #include <sqlite3.h>
 
@@ -26,6 +27,11 @@ namespace hbr {
 // live in the log, so the database size that the main file's own header gives
 // (as of the last checkpoint) is compared with the main file's size.
 ResultMsg checkLength(sqlite3* db);
+
+// The file's identity (ModelSchema::readIdentity: kCodeNotOurs for a file that
+// is not of this service, an empty one among them), then checkLength. Inside
+// a read transaction, as checkLength.
+ResultMsg checkIdentityAndLength(sqlite3* db, FileIdentity& id);
 
 // True when the name the main file of `db` was opened under no longer names
 // that file: it was renamed, removed, or another file was put in its place.

@@ -20,7 +20,7 @@ struct GuardedFile {
     sqlite3_file* real;
     bool mainDb;                 // a connection's main database file
     bool shmMapped;              // a shared-memory region was mapped for it
-    bool shmRefused;             // ... or refused because the file had moved
+    bool shmRefused;             // the first mapping was refused: the file had moved
 };
 
 constexpr size_t kRealOffset = (sizeof(GuardedFile) + 15) & ~size_t(15);
@@ -99,10 +99,9 @@ int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** o
     return rc;
 }
 
-// Without a mapping there is no shared memory to lock or unmap.
-bool noSharedMemory(GuardedFile* g) {
-    return g->real->pMethods->iVersion < 2 || (g->shmRefused && !g->shmMapped);
-}
+// Without a mapping there is no shared memory to lock or unmap (a file
+// stays moved: once refused, a mapping is never made).
+bool noSharedMemory(GuardedFile* g) { return g->real->pMethods->iVersion < 2 || g->shmRefused; }
 
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
     GuardedFile* g = guarded(f);
@@ -195,24 +194,16 @@ void vfsDlClose(sqlite3_vfs*, void* handle) { baseVfs->xDlClose(baseVfs, handle)
 int vfsRandomness(sqlite3_vfs*, int n, char* out) { return baseVfs->xRandomness(baseVfs, n, out); }
 int vfsSleep(sqlite3_vfs*, int us) { return baseVfs->xSleep(baseVfs, us); }
 int vfsCurrentTime(sqlite3_vfs*, double* out) { return baseVfs->xCurrentTime(baseVfs, out); }
-int vfsGetLastError(sqlite3_vfs*, int n, char* out) {
-    return baseVfs->xGetLastError != nullptr ? baseVfs->xGetLastError(baseVfs, n, out) : 0;
-}
-int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
-    if (baseVfs->iVersion >= 2 && baseVfs->xCurrentTimeInt64 != nullptr)
-        return baseVfs->xCurrentTimeInt64(baseVfs, out);
-    double days = 0;
-    const int rc = baseVfs->xCurrentTime(baseVfs, &days);
-    *out = static_cast<sqlite3_int64>(days * 86400000.0);
-    return rc;
-}
+int vfsGetLastError(sqlite3_vfs*, int n, char* out) { return baseVfs->xGetLastError(baseVfs, n, out); }
+int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return baseVfs->xCurrentTimeInt64(baseVfs, out); }
 
 const char* const kName = "hbr";
 
 sqlite3_vfs* registerVfs() {
     static sqlite3_vfs vfs{};
     baseVfs = sqlite3_vfs_find(nullptr);
-    if (baseVfs == nullptr) return nullptr;
+    // The methods below are those of a version-2 VFS, as the unix one is.
+    if (baseVfs == nullptr || baseVfs->iVersion < 2) return nullptr;
     vfs.iVersion = 2;
     vfs.szOsFile = static_cast<int>(kRealOffset) + baseVfs->szOsFile;
     vfs.mxPathname = baseVfs->mxPathname;
@@ -237,8 +228,8 @@ sqlite3_vfs* registerVfs() {
 
 const char* vfsName() {
     static const sqlite3_vfs* const registered = registerVfs();
-    // Without it (SQLite has no default VFS: it would open nothing anyway)
-    // SQLite's default is used.
+    // Without it (no default VFS, or an older kind of one) SQLite's default
+    // is used as it is.
     return registered != nullptr ? kName : nullptr;
 }
 

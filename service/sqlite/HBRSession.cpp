@@ -52,8 +52,7 @@ ResultMsg checkFile(const std::string& path) {
 ResultMsg readIdentityAndLength(sqlite3* db, hbr::FileIdentity& id) {
     const int rc = hbr::execSql(db, "BEGIN");
     if (rc != SQLITE_OK) return hbr::sqliteFailure(db, rc, "reading the file");
-    ResultMsg r = hbr::ModelSchema::readIdentity(db, id);
-    if (r.code == 0) r = hbr::checkLength(db);
+    const ResultMsg r = hbr::checkIdentityAndLength(db, id);
     hbr::execSql(db, "ROLLBACK");  // a read only: nothing to keep
     return r;
 }

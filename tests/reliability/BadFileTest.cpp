@@ -386,25 +386,6 @@ TEST_F(BadFileTest, AProjectInWalModeOpensWhileItsNewestPagesAreInTheLog) {
     EXPECT_TRUE(qemtest::readFile(cutFolder + "wal.VRLP") == cutBytes) << "the cut copy was changed";
 }
 
-namespace {
-
-// Rows of a table through a read-only connection of the test's own; -1 when
-// it cannot be read.
-int rowCount(const std::string& path, const std::string& table) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
-    int n = -1;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + table).c_str(), -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return n;
-}
-
-}  // namespace
-
 // A backup or copy of a project that a crash or another program left behind.
 // Cut short or emptied on disk: refused (code 3, the operation's text and
 // log line), nothing published, no good backup pruned. A crashed writer's hot
@@ -511,8 +492,8 @@ TEST_F(BadFileTest, BackupAndCopyOfAProjectLeftCutEmptiedOrMidWrite) {
         for (const std::string& file : {source, copy}) {
             SCOPED_TRACE(file);
             EXPECT_EQ(reliability::integrityCheck(file), "ok");
-            EXPECT_EQ(rowCount(file, "T_D2_Section_14"), sections);
-            EXPECT_EQ(rowCount(file, "sqlite_master WHERE name = 'crashed_write'"), 0);
+            EXPECT_EQ(reliability::rowCount(file, "T_D2_Section_14"), sections);
+            EXPECT_EQ(reliability::rowCount(file, "sqlite_master WHERE name = 'crashed_write'"), 0);
         }
     }
 }

@@ -106,6 +106,30 @@ unsigned seedOfRun() {
     return fixed != nullptr ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
 }
 
+std::vector<std::vector<std::string>> rowsOf(const std::string& path, const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            rows.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                rows.back().push_back(t != nullptr ? reinterpret_cast<const char*>(t) : "");
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+int rowCount(const std::string& path, const std::string& from) {
+    const auto rows = rowsOf(path, "SELECT count(*) FROM " + from);
+    return rows.empty() ? -1 : std::atoi(rows[0][0].c_str());
+}
+
 std::string integrityCheck(const std::string& path) {
     sqlite3* db = nullptr;
     std::string out;

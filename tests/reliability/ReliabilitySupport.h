@@ -61,6 +61,12 @@ unsigned seedOfRun();
 // Answer of PRAGMA integrity_check on the file, rows joined by "; ".
 std::string integrityCheck(const std::string& path);
 
+// Rows of one query through a read-only connection of the test's own, each
+// value as text (NULL as ""); none when the query cannot run.
+std::vector<std::vector<std::string>> rowsOf(const std::string& path, const std::string& sql);
+// "SELECT count(*) FROM " + `from` through rowsOf; -1 when it cannot run.
+int rowCount(const std::string& path, const std::string& from);
+
 using qemtest::execSql;
 
 }  // namespace reliability

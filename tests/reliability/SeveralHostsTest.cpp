@@ -53,30 +53,7 @@ struct BusyWait {
     int previous;
 };
 
-// Rows of one query through a connection of the test's own.
-std::vector<std::vector<std::string>> rowsOf(const std::string& path, const std::string& sql) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            rows.emplace_back();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const unsigned char* t = sqlite3_column_text(st, c);
-                rows.back().push_back(t != nullptr ? reinterpret_cast<const char*>(t) : "");
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
-
-int panelCount(const std::string& project) {
-    const auto rows = rowsOf(project, "SELECT count(*) FROM T_D2_LongPanel_27");
-    return rows.empty() ? -1 : std::atoi(rows[0][0].c_str());
-}
+int panelCount(const std::string& project) { return reliability::rowCount(project, "T_D2_LongPanel_27"); }
 
 class SeveralHostsTest : public reliability::HullProjectTest {
 protected:
@@ -169,7 +146,7 @@ TEST_F(SeveralHostsTest, TwoWritersAndAReaderAgreeWithTheFile) {
 
     // name -> stored ids
     std::map<std::string, std::vector<int>> stored;
-    for (const auto& row : rowsOf(project, "SELECT id, CName_27 FROM T_D2_LongPanel_27"))
+    for (const auto& row : reliability::rowsOf(project, "SELECT id, CName_27 FROM T_D2_LongPanel_27"))
         stored[row[1]].push_back(std::atoi(row[0].c_str()));
 
     int duplicates = 0, storedThoughFailed = 0, missing = 0, doneCommits = 0, failedCommits = 0;
@@ -350,7 +327,7 @@ TEST_F(SeveralHostsTest, ARecordOpensTheProjectManagementFileThatStartUpFoundLoc
     ASSERT_EQ(saved.code, 0) << saved.msg;
     EXPECT_GT(op.ID, 0);
     EXPECT_TRUE(log.hasMessagePrefix("启动时被锁定的数据库已重新打开"));
-    EXPECT_EQ(rowsOf(pm, "SELECT count(*) FROM " + SoftwareOperatorDAO::schema().tableName),
+    EXPECT_EQ(reliability::rowsOf(pm, "SELECT count(*) FROM " + SoftwareOperatorDAO::schema().tableName),
               (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
@@ -403,7 +380,7 @@ TEST_F(SeveralHostsTest, TaskListingRecoversACrashJournalAndReportsUnreadableFil
     }
     // The crashed write was rolled back, not kept.
     EXPECT_FALSE(fs::exists(crashed + "-journal"));
-    EXPECT_TRUE(rowsOf(crashed, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
+    EXPECT_TRUE(reliability::rowsOf(crashed, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
     EXPECT_EQ(reliability::integrityCheck(crashed), "ok");
 }
 
@@ -532,7 +509,7 @@ TEST_F(SeveralHostsTest, CreatingInOneNewFolderAtOnceRemovesNothingOfAnotherHost
             const std::string path = creators[a].folder + creators[a].file;
             EXPECT_EQ(reliability::integrityCheck(path), "ok");
             const char* table = a == 0 ? "T_Project_1" : "T_TaskInfo_1";
-            EXPECT_EQ(rowsOf(path, std::string("SELECT count(*) FROM ") + table),
+            EXPECT_EQ(reliability::rowsOf(path, std::string("SELECT count(*) FROM ") + table),
                       (std::vector<std::vector<std::string>>{{"1"}}));
         }
         EXPECT_EQ(said[2].code, 0) << said[2].text;
@@ -659,7 +636,7 @@ TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheJournalAtItsNameAlone) {
     reliability::execSql(project, "SELECT count(*) FROM sqlite_master;");
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(reliability::integrityCheck(project), "ok");
-    EXPECT_TRUE(rowsOf(project, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
+    EXPECT_TRUE(reliability::rowsOf(project, "SELECT name FROM sqlite_master WHERE name = 'crashed_write'").empty());
     EXPECT_EQ(panelCount(project), 0);
     EXPECT_EQ(reliability::integrityCheck(away), "ok");
     EXPECT_EQ(panelCount(away), 3);
