@@ -393,6 +393,28 @@ ResultMsg HarboraNew::setCurrentWorkDB(std::string path, int autoUpgrade) {
     return ResultMsg(0, r.msg);
 }
 
+InstanceDataManager* HarboraNew::takeWorkDB() {
+    InstanceDataManager* kept = _spCurrWorkDBIDM;
+    _spCurrWorkDBIDM = nullptr;
+    publishDatabases();
+    return kept;
+}
+
+ResultMsg HarboraNew::putBackWorkDB(InstanceDataManager* kept) {
+    ResultMsg closed = closeLogged(_spCurrWorkDBIDM, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+    if (closed.code == 0) {
+        _spCurrWorkDBIDM = kept;
+    } else {
+        (void)closeManager(kept);  // the current one stays; nothing may be left unowned
+    }
+    publishDatabases();
+    return closed;
+}
+
+ResultMsg HarboraNew::closeTakenWorkDB(InstanceDataManager*& kept) {
+    return closeLogged(kept, "HarboraNew::setCurrentWorkDB()", "_spCurrWorkDBIDM");
+}
+
 void HarboraNew::publishDatabases() {
     qem::DatabaseSlots::set(qem::DatabaseSlots::kConfig, _spCurrHBRConfigIDM);
     qem::DatabaseSlots::set(qem::DatabaseSlots::kProjectManage, _spCurrHBRProjectManageIDM);

@@ -21,6 +21,9 @@ class HBRSession;
 class InstanceDataManager;
 class LogManager;
 class MetaDataManager;
+namespace workdb {
+class Switch;
+}
 
 class QEM_API HarboraNew {
 public:
@@ -81,6 +84,20 @@ public:
     static LogManager* LOGGER();
 
 private:
+    // The project and task operations' switch, which puts the previous work
+    // database back when the operation is refused (platform/WorkDBSwitch.h).
+    friend class workdb::Switch;
+    // The current work database's manager, taken out of the facade with its
+    // session still open (pending writes and all); no work database is
+    // current afterwards. Null when none was.
+    static InstanceDataManager* takeWorkDB();
+    // Closes the current work database and makes `kept` (taken out before,
+    // or null for none) current again.
+    static ResultMsg putBackWorkDB(InstanceDataManager* kept);
+    // Closes a manager taken out of the facade, as a switch closes the
+    // previous work database (a refusal is logged and answered).
+    static ResultMsg closeTakenWorkDB(InstanceDataManager*& kept);
+
     static void startUp();
     static ResultMsg openProjectManageDB();
     // A config or project-management database that start-up found locked

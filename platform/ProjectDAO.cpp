@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -84,6 +85,22 @@ bool isBackupOf(const std::string& name, const std::string& stem) {
     return true;
 }
 
+// Writes the library makes on its own account (`write` makes them without
+// a commit). When the host has writes pending on the session, they join
+// those, and the host's own commit stores them or says why not; otherwise
+// they are committed here. A failure drops them again, leaves what the host
+// had pending as it was (unless the failure says that SQLite rolled it
+// back), and is the answer.
+ResultMsg writeOnOwnAccount(HBRSession* session, const std::function<ResultMsg()>& write) {
+    if (session == nullptr) return write();  // answers that no database is open
+    const bool hostPending = session->hasPendingWrites();
+    ResultMsg r = session->beginBatch();
+    if (r.code == 0) r = write();
+    if (r.code == 0 && !hostPending) r = session->commit();
+    (void)session->endBatch(r.code == 0);  // after a commit, only closes the batch
+    return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- paths
@@ -109,12 +126,17 @@ ResultMsg ProjectDAO::FindAll(ProjectDAO*& out) {
     // A find that failed may have read only some of the rows: nothing is
     // deleted on its word.
     if (r.code != 0 || found.empty()) return r;
-    // Surplus rows are tidied on the way; the find's result is the answer.
-    for (ProjectDAO* p : found) (void)p->DAO::delself(1);  // all surplus rows go in one commit
-    if (InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM()) {
-        if (HBRSession* s = idm->getPSession()) (void)s->commit();  // tidying, as above
-    }
-    return r;
+    // Surplus rows are tidied on the way, all in one transaction; the find's
+    // result is the answer unless the tidying failed (the table would still
+    // hold them).
+    const ResultMsg tidied = writeOnOwnAccount(sessionOf(HarboraNew::getCurrentWorkDBIDM()), [&found] {
+        for (ProjectDAO* p : found) {
+            ResultMsg deleted = p->DAO::delself(1);
+            if (deleted.code != 0) return deleted;
+        }
+        return ResultMsg();
+    });
+    return tidied.code != 0 ? tidied : r;
 }
 
 ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
@@ -249,7 +271,10 @@ ResultMsg ProjectDAO::create() {
         (void)mdm->getCurrMaxVersionNoFromDB(version, "PD");
     dB_MVersion = StringHelper::int2String(version);
 
-    r = workdb::switchTo(path);
+    // Refused from here on, the call leaves the new file on disk and the
+    // host on the work database it was on.
+    workdb::Switch onto;
+    r = onto.to(path);
     if (r.code != 0) return r;
 
     r = save(0);
@@ -257,7 +282,9 @@ ResultMsg ProjectDAO::create() {
 
     ProjectOpenedDAO record;
     record.copyFromProject(this);
-    return record.save(0);
+    r = record.save(0);
+    if (r.code == 0) onto.keep();
+    return r;
 }
 
 ResultMsg ProjectDAO::open() {
@@ -278,7 +305,11 @@ ResultMsg ProjectDAO::open() {
         if (FolderHelper::FolderExists(folderPath)) {
             ProjectOpenedDAO stale;
             stale.folderPath = folderPath;
-            (void)stale.delself(0);  // forgetting is best effort; the answer is the missing file
+            // Forgetting is best effort (the answer is the missing file): a
+            // failure drops only the forgetting.
+            (void)writeOnOwnAccount(sessionOf(stale.getIDM()), [&stale] {
+                return stale.delself(1);
+            });
         }
         return ResultMsg(kCodeFailed, p + "项目文件不存在。" + path);
     }
@@ -291,8 +322,10 @@ ResultMsg ProjectDAO::open() {
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
 
     // A lock that outlasted the wait is answered as the switch answers it:
-    // the switch would wait for it once more.
-    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : workdb::switchTo(path);
+    // the switch would wait for it once more. A refusal after the switch
+    // puts the previous work database back (Switch).
+    workdb::Switch onto;
+    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : onto.to(path);
     if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
     if (!workdb::holdsModel(kProjectModel, model))
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
@@ -320,6 +353,7 @@ ResultMsg ProjectDAO::open() {
     splitDate(openTime, opened);
 
     r = save(0);
+    if (r.code == 0) onto.keep();
     logger()->appendMsg("ProjectDAO::Open()打开了project文件：" + path);
     return r;
 }

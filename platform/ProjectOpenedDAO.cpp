@@ -43,17 +43,26 @@ int ProjectOpenedDAO::FindAll(std::list<ProjectOpenedDAO*>& out) {
 }
 
 ResultMsg ProjectOpenedDAO::save(int /*noCommit*/) {
-    OwnedList<ProjectOpenedDAO> found;
-    int code = FindByPath(folderPath, found);
-    if (code != 0) return ResultMsg(code, "ProjectOpenedDAO::FindByPath() ERROR.");
-    // The surplus deletes and the save stand or fall together: a save that
-    // fails without committing drops them again, so that the failure leaves
-    // nothing pending (and no lock) on the project-management file.
+    // The lookup, the surplus deletes and the save are one transaction on
+    // the project-management file: its write lock is taken before the
+    // lookup, so that another host cannot delete the record found before it
+    // is updated. A save that fails without committing drops the deletes
+    // again and leaves nothing pending (and no lock) that it began.
     InstanceDataManager* idm = getIDM();
     HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
     if (session != nullptr) {
         ResultMsg begun = session->beginBatch();
-        if (begun.code != 0) return begun;
+        if (begun.code == 0) begun = session->beginWrite();
+        if (begun.code != 0) {
+            (void)session->endBatch(false);  // the refusal to begin is the answer
+            return begun;
+        }
+    }
+    OwnedList<ProjectOpenedDAO> found;
+    int code = FindByPath(folderPath, found);
+    if (code != 0) {
+        if (session != nullptr) (void)session->endBatch(false);  // the failed find is the answer
+        return ResultMsg(code, "ProjectOpenedDAO::FindByPath() ERROR.");
     }
     bool first = true;
     for (ProjectOpenedDAO* o : found) {

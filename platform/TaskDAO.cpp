@@ -52,11 +52,15 @@ ResultMsg TaskDAO::create() {
         return ResultMsg(r.code, "建立任务数据库文件失败。HarboraNew::createNewHBR() ERROR: " + r.msg);
     }
 
-    r = workdb::switchTo(path);
+    // Refused from here on, the call leaves the new file on disk and the
+    // host on the work database it was on.
+    workdb::Switch onto;
+    r = onto.to(path);
     if (r.code != 0) return r;
 
     r = save(0);
     if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目基本信息失败！ERROR: " + r.msg);
+    onto.keep();
     return ResultMsg(0, r.msg);
 }
 
@@ -78,8 +82,10 @@ ResultMsg TaskDAO::open() {
     const ResultMsg look = workdb::modelOf(path, model);
     if (look.code == 0 && model != kTaskModel) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 
-    // A lock that outlasted the wait: answered as the switch answers it.
-    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : workdb::switchTo(path);
+    // A lock that outlasted the wait: answered as the switch answers it. A
+    // refusal after the switch puts the previous work database back.
+    workdb::Switch onto;
+    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : onto.to(path);
     if (r.code != 0) return r;
     if (!workdb::holdsModel(kTaskModel, model)) return ResultMsg(kCodeFailed, notATask + model + "）。" + path);
 
@@ -90,5 +96,6 @@ ResultMsg TaskDAO::open() {
 
     r = save(0);
     if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目打开信息失败！ERROR: " + r.msg);
+    onto.keep();
     return ResultMsg(0, r.msg);
 }

@@ -15,12 +15,31 @@ ResultMsg switchTo(const std::string& path) {
     return r;
 }
 
+Switch::~Switch() {
+    // The operation's refusal is the answer; the put-back cannot be refused
+    // (no row callback runs on the session the operation opened).
+    if (switched_) (void)HarboraNew::putBackWorkDB(previous_);
+}
+
+ResultMsg Switch::to(const std::string& path) {
+    InstanceDataManager* current = HarboraNew::getCurrentWorkDBIDM();
+    HBRSession* session = current != nullptr ? current->getPSession() : nullptr;
+    if (session != nullptr && session->inRowCallback()) return switchTo(path);  // refused, nothing changed
+    previous_ = HarboraNew::takeWorkDB();
+    switched_ = true;
+    return switchTo(path);
+}
+
+void Switch::keep() {
+    if (!switched_) return;
+    switched_ = false;
+    (void)HarboraNew::closeTakenWorkDB(previous_);  // a refusal is logged; the operation is done
+}
+
 bool holdsModel(const std::string& model, std::string& found) {
     InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
     found = idm != nullptr ? idm->modelName : "";
-    if (idm != nullptr && found == model) return true;
-    (void)HarboraNew::setCurrentWorkDB("", 1);  // closing; the caller answers with its refusal
-    return false;
+    return idm != nullptr && found == model;
 }
 
 ResultMsg readApart(const std::string& path, int flag, const std::function<ResultMsg(InstanceDataManager&)>& read) {

@@ -16,6 +16,37 @@ namespace workdb {
 // otherwise code 1 with the facade's text, and nothing should be written.
 ResultMsg switchTo(const std::string& path);
 
+// The switch of one project or task operation (create, open): makes a file
+// the current work database and, unless the operation completes (keep),
+// puts the previous one back when it goes. A refused operation so leaves
+// the host where it was: the previous work database current with its
+// session as it was (writes pending on it included), never the refused file.
+// The previous session stays open aside meanwhile. So a host that opens
+// again the file it has writes pending on is refused (its own lock refuses
+// the open's writes at once) and keeps them; a completed switch closes the
+// previous session, as the facade's switch does, pending writes rolled back.
+// A previous file that was moved meanwhile is put back as it was too: its
+// writes and commits are refused for the move (code 8), as before the call.
+class Switch {
+public:
+    Switch() = default;
+    ~Switch();
+    Switch(const Switch&) = delete;
+    Switch& operator=(const Switch&) = delete;
+
+    // switchTo(path), the previous work database kept aside. From inside a
+    // row callback of the work database's session the facade refuses the
+    // switch, and nothing changes. Once per object.
+    ResultMsg to(const std::string& path);
+    // The operation completed: the previous work database is closed, as the
+    // facade's switch closes it.
+    void keep();
+
+private:
+    bool switched_ = false;
+    InstanceDataManager* previous_ = nullptr;  // open, aside
+};
+
 // Reads the file at `path` through a session of its own: the work database
 // stays as it is and the file is neither switched to nor upgraded. A
 // read-only session first; when that cannot read the file (a crashed writer
@@ -40,9 +71,10 @@ ResultMsg modelOf(const std::string& path, std::string& model);
 ResultMsg lockFailure(const ResultMsg& look);
 
 // After a successful switch: true when the work database is a file of
-// `model`. Otherwise closes it again, since project and task files share
-// table names and a row written now would go into the wrong kind of file,
-// and puts the model the file has into `found`.
+// `model`; otherwise puts the model the file has into `found`. The caller
+// refuses then (its Switch puts the previous work database back), since
+// project and task files share table names and a row written now would go
+// into the wrong kind of file.
 bool holdsModel(const std::string& model, std::string& found);
 
 }  // namespace workdb

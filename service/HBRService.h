@@ -258,6 +258,16 @@ public:
     ResultMsg beginBatch();
     ResultMsg endBatch(bool keep);
     bool hasPendingWrites() const;
+    // Opens the pending transaction now rather than at the first write,
+    // taking the file's write lock (waited for as a write waits: kCodeBusy
+    // past the lock wait), so that rows read before the first write cannot
+    // change before the commit; nothing when a transaction is pending.
+    // Refused with kCodeReadOnly on a read-only session or a moved file.
+    ResultMsg beginWrite();
+
+    // True while one of the session's row callbacks runs: closing the
+    // session is refused then (see "Row callbacks" at the top).
+    bool inRowCallback() const;
 
     std::string getFilePath() const;
     std::string getLastSQL() const;    // text of the last statement run
@@ -270,7 +280,6 @@ private:
     // The engine's own access (service/sqlite/SessionAccess.h).
     friend struct hbr::SessionAccess;
     HBRSession() = default;
-    ResultMsg beginWrite();
     ResultMsg afterFailure(ResultMsg failed);
     void noteInsert(long long id);
     void setLastSQL(const std::string& sql);

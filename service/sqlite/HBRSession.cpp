@@ -163,6 +163,7 @@ ResultMsg HBRSession::createMetaDataManager(MetaDataManager*& out) {
 }
 
 ResultMsg HBRSession::beginWrite() {
+    if (!SessionAccess::onOwnerThread(*this)) return SessionAccess::wrongThread(*this);
     if (readOnly_) return ResultMsg(kCodeReadOnly, "read-only session: " + path_);
     if (inTxn_ && !sqlite3_get_autocommit(db_)) return ResultMsg();
     if (inTxn_) {
@@ -264,6 +265,8 @@ ResultMsg HBRSession::rollback() {
 }
 
 bool HBRSession::hasPendingWrites() const { return inTxn_ && !sqlite3_get_autocommit(db_); }
+
+bool HBRSession::inRowCallback() const { return engine_->inRowCallback(); }
 
 std::string HBRSession::getFilePath() const { return path_; }
 std::string HBRSession::getLastSQL() const { return lastSQL_; }
