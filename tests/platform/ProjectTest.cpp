@@ -2,7 +2,6 @@
 #include "FacadeFixture.h"
 #include "FacadeTestSupport.h"
 
-#include "ConfigModelBuilder.h"
 #include "D2_SectionDAO.h"
 #include "FileHelper.h"
 #include "FolderToDelDAO.h"
@@ -29,6 +28,7 @@
 
 namespace fs = std::filesystem;
 using qemtest::FacadeTest;
+using qemtest::addNewerVersion;
 
 namespace {
 
@@ -107,26 +107,6 @@ unsigned lessUmask(unsigned mode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mode & ~static_cast<unsigned>(mask);
-}
-
-// Adds version 2 of a file model (the generated one with a table more) to the
-// meta model of the config database: files made before are then older.
-void addNewerVersion(const std::string& configPath, const std::string& model) {
-    MetaModelVersion v2;
-    for (const MetaModelVersion& m : ConfigModelBuilder::fileModels())
-        if (m.modelName == model) v2 = m;
-    ASSERT_EQ(v2.modelName, model);
-    v2.version = 2;
-    v2.tables.push_back({"T_" + model + "Probe_2", {{"CValue_2", kColInteger}}});
-    HBRService service;
-    HBRSession* session = nullptr;
-    ASSERT_EQ(service.createSession(configPath, session).code, 0);
-    std::unique_ptr<HBRSession> sessionOwner(session);
-    MetaDataManager* meta = nullptr;
-    ASSERT_EQ(session->createMetaDataManager(meta).code, 0);
-    std::unique_ptr<MetaDataManager> metaOwner(meta);
-    ASSERT_EQ(meta->addModelVersion(v2).code, 0);
-    ASSERT_EQ(session->commit().code, 0);
 }
 
 class ProjectTest : public FacadeTest {

@@ -9,6 +9,7 @@
 #include "HarboraNew.h"
 #include "OwnedList.h"
 #include "ProjectDAO.h"
+#include "ProjectOpenedDAO.h"
 #include "ReliabilitySupport.h"
 #include "SoftwareOperatorDAO.h"
 #include "TaskDAO.h"
@@ -85,7 +86,26 @@ protected:
         }
     }
 
+    // Creates the task `name` as folder + "tasks/<name>/<name>.vrlt"; its path.
+    std::string newTask(const std::string& name) {
+        TaskDAO t = taskNamed(name);
+        const ResultMsg r = t.create();
+        EXPECT_EQ(r.code, 0) << r.msg;
+        return t.folderPath + t.taskFileName;
+    }
+    // TaskDAO::open of that task, as a host opens it.
+    ResultMsg openTask(const std::string& name) { return taskNamed(name).open(); }
+
     std::string project;
+
+private:
+    TaskDAO taskNamed(const std::string& name) const {
+        TaskDAO t;
+        t.name = name;
+        t.folderPath = folder + "tasks/" + name + "/";
+        t.taskFileName = name + ".vrlt";
+        return t;
+    }
 };
 
 int seconds() {
@@ -335,14 +355,7 @@ TEST_F(SeveralHostsTest, ARecordOpensTheProjectManagementFileThatStartUpFoundLoc
 // back and lists the task; a file that cannot be read is named, not skipped.
 TEST_F(SeveralHostsTest, TaskListingRecoversACrashJournalAndReportsUnreadableFiles) {
     ASSERT_EQ(openProject().code, 0);
-    for (const char* name : {"fore", "aft"}) {
-        TaskDAO t;
-        t.name = name;
-        t.folderPath = folder + "tasks/" + name;
-        t.taskFileName = std::string(name) + ".vrlt";
-        ResultMsg r = t.create();
-        ASSERT_EQ(r.code, 0) << r.msg;
-    }
+    for (const char* name : {"fore", "aft"}) ASSERT_FALSE(newTask(name).empty());
     ASSERT_EQ(openProject().code, 0);
     const std::string crashed = folder + "tasks/fore/fore.vrlt";
     {
@@ -647,19 +660,7 @@ TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheJournalAtItsNameAlone) {
 // that outlasts it is refused after about the wait (naming the time waited),
 // and the work database stays the one the call began with.
 TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
-    TaskDAO task;
-    task.name = "locked";
-    task.folderPath = folder + "tasks/locked/";
-    task.taskFileName = "locked.vrlt";
-    ASSERT_EQ(task.create().code, 0);
-    const std::string taskFile = task.folderPath + task.taskFileName;
-    auto openTask = [&] {
-        TaskDAO t;
-        t.name = task.name;
-        t.folderPath = task.folderPath;
-        t.taskFileName = task.taskFileName;
-        return t.open();
-    };
+    const std::string taskFile = newTask("locked");
     const int waitMs = 1000;
     BusyWait wait(waitMs);
     struct Case {
@@ -671,13 +672,13 @@ TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
                           Case{"task, short lock", false, 300, 0}, Case{"task, long lock", false, 2500, 1}}) {
         SCOPED_TRACE(c.what);
         // The work database before: the other file.
-        ASSERT_EQ((c.projectOpen ? openTask() : openProject()).code, 0);
+        ASSERT_EQ((c.projectOpen ? openTask("locked") : openProject()).code, 0);
         const std::string before = HarboraNew::getCurrentWorkDB();
         const std::string locked = c.projectOpen ? project : taskFile;
         Host holder({"hold", locked, "write", std::to_string(c.holdMs)}, dir.path());
         ASSERT_TRUE(holder.expect("held"));
         const auto start = std::chrono::steady_clock::now();
-        const ResultMsg r = c.projectOpen ? openProject() : openTask();
+        const ResultMsg r = c.projectOpen ? openProject() : openTask("locked");
         const long long took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         std::printf("%s held %d ms, lock wait %d ms: open %d after %lld ms: %s\n", c.what, c.holdMs, waitMs, r.code,
@@ -697,6 +698,168 @@ TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
             EXPECT_EQ(HarboraNew::getCurrentWorkDB(), before);
         }
         EXPECT_TRUE(holder.expect("released"));
+    }
+}
+
+// Another program holds a write transaction on the file that a host opens,
+// past the lock wait: the file reads, so the switch to it goes through, and
+// only what the open writes after it (its rows, an upgrade) is refused. The
+// refused open leaves the host on the project it was on, with the batch it
+// had pending: its commit stores the batch there, its next save lands
+// there, and the refused file is unchanged. A project that another program
+// removed while the host had it open is put back as it was too: its commit
+// and its saves are refused for the move, and nothing is written anywhere.
+TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites) {
+    auto newProject = [&](const std::string& name) {
+        ProjectDAO p;
+        p.name = name;
+        p.folderPath = dir.file(name + "/");
+        p.projectFileName = name + ".VRLP";
+        const ResultMsg r = p.create();
+        EXPECT_EQ(r.code, 0) << r.msg;
+        return p.folderPath + p.projectFileName;
+    };
+    // Made before the config knows a newer project model: its open upgrades it.
+    const std::string older = newProject("older");
+    ASSERT_NO_FATAL_FAILURE(qemtest::addNewerVersion(configPath, "M_ProjectData"));
+    const std::string other = newProject("other");
+    const std::string wal = newProject("wal");
+    const std::string taskFile = newTask("task");
+    reliability::execSql(wal, "PRAGMA journal_mode = WAL");  // stays in the file
+
+    auto open = [&](const std::string& path) {
+        if (path == taskFile) return openTask("task");
+        const fs::path p(path);
+        ProjectDAO o;
+        o.folderPath = p.parent_path().string() + "/";
+        o.projectFileName = p.filename().string();
+        return o.open();
+    };
+    BusyWait wait(1000);
+    struct Case {
+        const char* what;
+        std::string target;
+        bool ownRemoved;  // another program removes the host's project first
+    };
+    for (const Case& c : {Case{"project", other, false}, Case{"task", taskFile, false},
+                          Case{"project in WAL mode", wal, false}, Case{"older project, upgrade refused", older, false},
+                          Case{"project, the host's own removed", other, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(openProject().code, 0);
+        const int before = panelCount(project);
+        for (int k = 0; k < 3; ++k) {
+            D2_LongPanelDAO panel;
+            panel.name = std::string("pending#") + std::to_string(k);
+            ASSERT_EQ(panel.save(1).code, 0);
+        }
+        const std::string bytes = qemtest::readFile(c.target);
+        if (c.ownRemoved) {
+            Host remover({"remove", project}, dir.path());
+            ASSERT_EQ(remover.wait(), 0);
+        }
+        Host holder({"hold", c.target, "reserve", "2500"}, dir.path());
+        ASSERT_TRUE(holder.expect("held"));
+        const ResultMsg r = open(c.target);
+        std::printf("%s: open %d: %s\n", c.what, r.code, r.msg.c_str());
+        EXPECT_NE(r.code, 0);
+        EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
+        ASSERT_TRUE(holder.expect("released"));
+
+        const ResultMsg committed = HarboraNew::updateCommit();
+        D2_LongPanelDAO next;
+        next.name = "next";
+        const ResultMsg saved = next.save(0);
+        std::printf("%s: commit %d, next save %d: %s\n", c.what, committed.code, saved.code, saved.msg.c_str());
+        if (c.ownRemoved) {
+            EXPECT_EQ(committed.code, kCodeReadOnly) << committed.msg;
+            EXPECT_EQ(saved.code, kCodeReadOnly) << saved.msg;
+            EXPECT_FALSE(fs::exists(project));
+            EXPECT_FALSE(fs::exists(project + "-journal"));
+        } else {
+            EXPECT_EQ(committed.code, 0) << committed.msg;
+            EXPECT_EQ(saved.code, 0) << saved.msg;
+            EXPECT_EQ(panelCount(project), before + 4);
+        }
+        EXPECT_TRUE(qemtest::readFile(c.target) == bytes) << "the refused file was changed";
+    }
+}
+
+// Another host keeps opening a missing project of the folder, and each of
+// its refusals forgets every opened-project record of that folder: an open
+// of the existing project beside it looks its record up and updates it in
+// one transaction, so it is never refused for a record deleted in between.
+TEST_F(SeveralHostsTest, OpensAreNeverRefusedForTheOpenedRecordsAnotherHostForgets) {
+    Host forgetter({"openloop", configPath, folder, "missing.VRLP", "60"}, dir.path());
+    ASSERT_TRUE(forgetter.expect("opening"));
+    int refused = 0;
+    std::string first;
+    for (int k = 0; k < 300; ++k) {
+        const ResultMsg r = openProject();
+        if (r.code != 0 && refused++ == 0) first = r.msg;
+    }
+    std::printf("opens beside a host forgetting the folder: %d of 300 refused %s\n", refused, first.c_str());
+    EXPECT_EQ(refused, 0) << first;
+    EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
+}
+
+// The library's own commits beside another program's reader: the tidying of
+// a surplus project row and the forgetting of a missing project's folder.
+// With host writes pending they join those (the host's commit stores all or
+// says why not); with none they are committed, and a failed commit is the
+// call's answer: what the call says and what the file holds agree.
+TEST_F(SeveralHostsTest, CommitsOnTheLibrarysOwnAccountNeverDropTheHostsPendingWrites) {
+    ASSERT_EQ(openProject().code, 0);
+    const std::string pm = dir.file("HBRProjectManage.hbr");
+    const std::string projectRows = ProjectDAO::schema().tableName;
+    BusyWait wait(1000);
+    struct Case {
+        const char* what;
+        bool forgetting;   // else the tidying
+        bool hostPending;  // a record saved with save(1) before
+    };
+    for (const Case& c : {Case{"tidying, host writes pending", false, true},
+                          Case{"tidying, nothing pending", false, false},
+                          Case{"forgetting, host writes pending", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string read = c.forgetting ? pm : project;
+        if (!c.forgetting && reliability::rowCount(project, projectRows) == 1)
+            reliability::execSql(project, "INSERT INTO " + projectRows + " (CName_1) VALUES ('surplus')");
+        const int panels = panelCount(project);
+        D2_LongPanelDAO panel;
+        SoftwareOperatorDAO op;
+        op.name = "pending operator";
+        if (c.hostPending) {
+            ASSERT_EQ((c.forgetting ? op.save(1) : panel.save(1)).code, 0);
+        }
+
+        Host reader({"hold", read, "read", "2500"}, dir.path());
+        ASSERT_TRUE(reader.expect("held"));
+        ResultMsg r;
+        if (c.forgetting) {
+            ProjectDAO missing;
+            missing.folderPath = folder;
+            missing.projectFileName = "missing.VRLP";
+            r = missing.open();
+            EXPECT_EQ(r.code, 1);
+            EXPECT_NE(r.msg.find("项目文件不存在。"), std::string::npos) << r.msg;
+        } else {
+            ProjectDAO* found = nullptr;
+            r = ProjectDAO::FindAll(found);
+            delete found;
+            // Nothing pending: the tidying's commit met the reader, and says so.
+            EXPECT_EQ(r.code, c.hostPending ? 0 : kCodeBusy) << r.msg;
+        }
+        std::printf("%s: %d %s\n", c.what, r.code, r.msg.c_str());
+        ASSERT_TRUE(reader.expect("released"));
+        const ResultMsg committed = HarboraNew::updateCommit();
+        EXPECT_EQ(committed.code, 0) << committed.msg;
+        if (c.forgetting) {
+            EXPECT_EQ(reliability::rowCount(pm, SoftwareOperatorDAO::schema().tableName), 1);
+            EXPECT_EQ(reliability::rowCount(pm, ProjectOpenedDAO::schema().tableName), 0);
+        } else {
+            EXPECT_EQ(panelCount(project), panels + (c.hostPending ? 1 : 0));
+            EXPECT_EQ(reliability::rowCount(project, projectRows), r.code == 0 ? 1 : 2);
+        }
     }
 }
 

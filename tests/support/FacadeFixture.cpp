@@ -1,8 +1,13 @@
 #include "FacadeFixture.h"
 
+#include "ConfigModelBuilder.h"
+#include "HBRService.h"
 #include "HarboraNew.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <memory>
 
 namespace qemtest {
 
@@ -21,6 +26,24 @@ std::string FacadeTest::openNewWorkFile(const std::string& fileName, const std::
     r = HarboraNew::setCurrentWorkDB(path, 1);
     EXPECT_EQ(r.code, 0) << r.msg;
     return path;
+}
+
+void addNewerVersion(const std::string& configPath, const std::string& model) {
+    MetaModelVersion v2;
+    for (const MetaModelVersion& m : ConfigModelBuilder::fileModels())
+        if (m.modelName == model) v2 = m;
+    ASSERT_EQ(v2.modelName, model);
+    v2.version = 2;
+    v2.tables.push_back({"T_" + model + "Probe_2", {{"CValue_2", kColInteger}}});
+    HBRService service;
+    HBRSession* session = nullptr;
+    ASSERT_EQ(service.createSession(configPath, session).code, 0);
+    std::unique_ptr<HBRSession> sessionOwner(session);
+    MetaDataManager* meta = nullptr;
+    ASSERT_EQ(session->createMetaDataManager(meta).code, 0);
+    std::unique_ptr<MetaDataManager> metaOwner(meta);
+    ASSERT_EQ(meta->addModelVersion(v2).code, 0);
+    ASSERT_EQ(session->commit().code, 0);
 }
 
 }  // namespace qemtest

@@ -25,4 +25,9 @@ protected:
     std::unique_ptr<HarboraNew> facade;
 };
 
+// Adds version 2 of a file model (the generated one with a table more) to the
+// meta model of the config database: files made before are then older, and
+// an open upgrades them.
+void addNewerVersion(const std::string& configPath, const std::string& model);
+
 }  // namespace qemtest

@@ -1,11 +1,12 @@
 // Helper program of the several-hosts tests: another process on the test's
 // files, as a second application of the suite would be.
 //
-//   hosts_helper hold FILE read|write MS
-//       holds a read transaction (readers block commits) or an exclusive lock
-//       (everything waits) on FILE through a plain SQLite connection; prints
-//       "held" once it has it, releases it after MS milliseconds, prints
-//       "released" and ends.
+//   hosts_helper hold FILE read|reserve|write MS
+//       holds a read transaction (readers block commits), a write
+//       transaction (BEGIN IMMEDIATE: others read, their writes wait) or an
+//       exclusive lock (everything waits) on FILE through a plain SQLite
+//       connection; prints "held" once it has it, releases it after MS
+//       milliseconds, prints "released" and ends.
 //   hosts_helper writer CONFIG FOLDER FILE TAG SECONDS batch|single
 //       a host that opens the project FOLDER + FILE and writes for SECONDS:
 //       "batch" saves kBatch panels with save(1) and commits them through
@@ -23,6 +24,11 @@
 //   hosts_helper open CONFIG FOLDER FILE
 //       a host that opens the project FOLDER + FILE once and ends; prints
 //       "opened CODE TEXT".
+//   hosts_helper openloop CONFIG FOLDER FILE SECONDS
+//       a host that opens the project FOLDER + FILE again and again for
+//       SECONDS (a missing file: each refusal forgets the folder's
+//       opened-project records); prints "opening" after the first open and
+//       "opens N" at the end.
 //   hosts_helper create|createtask CONFIG FOLDER FILE NAME GO
 //       a host that creates the project (or task) NAME as FOLDER + FILE;
 //       prints "ready" once its facade is up, waits for the file GO to
@@ -85,7 +91,9 @@ int hold(const std::string& file, const std::string& kind, int ms) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
     sqlite3_busy_timeout(db, 10000);
-    const char* take = kind == "write" ? "BEGIN EXCLUSIVE" : "BEGIN; SELECT count(*) FROM sqlite_master;";
+    const char* take = kind == "write"     ? "BEGIN EXCLUSIVE"
+                       : kind == "reserve" ? "BEGIN IMMEDIATE"
+                                           : "BEGIN; SELECT count(*) FROM sqlite_master;";
     if (sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "cannot lock %s: %s\n", file.c_str(), sqlite3_errmsg(db));
         return 4;
@@ -197,6 +205,22 @@ int openOnce(const std::string& config, const std::string& folder, const std::st
     project.projectFileName = file;
     const ResultMsg r = project.open();
     say("opened " + std::to_string(r.code) + " " + r.msg);
+    return 0;
+}
+
+int openLoop(const std::string& config, const std::string& folder, const std::string& file, int seconds) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    HarboraNew facade(config);
+    long long opens = 0;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        ProjectDAO project;
+        project.folderPath = folder;
+        project.projectFileName = file;
+        (void)project.open();  // refused for a missing file: the forgetting is the point
+        if (++opens == 1) say("opening");
+    }
+    say("opens " + std::to_string(opens));
     return 0;
 }
 
@@ -322,6 +346,7 @@ int main(int argc, char** argv) {
     if (a.size() == 3 && a[0] == "rename") return std::rename(a[1].c_str(), a[2].c_str()) == 0 ? 0 : 3;
     if (a.size() == 2 && a[0] == "remove") return std::remove(a[1].c_str()) == 0 ? 0 : 3;
     if (a.size() == 4 && a[0] == "open") return openOnce(a[1], a[2], a[3]);
+    if (a.size() == 5 && a[0] == "openloop") return openLoop(a[1], a[2], a[3], std::atoi(a[4].c_str()));
     if (a.size() == 6 && (a[0] == "create" || a[0] == "createtask"))
         return create(a[1], a[2], a[3], a[4], a[5], a[0] == "createtask");
     std::fprintf(stderr, "usage: see the top of HostsHelper.cpp\n");
