@@ -1044,4 +1044,29 @@ TEST_F(ProjectTest, TaskCreateAndOpen) {
     EXPECT_EQ(rows.front()->name, "Fore renamed");
 }
 
+// A host that opens again the project it has writes pending on is refused
+// at once (its own pending writes hold the file's write lock) and keeps
+// them: an open that went through would have dropped them unsaid.
+TEST_F(ProjectTest, ReopeningTheProjectWithWritesPendingIsRefusedAndKeepsThem) {
+    ProjectDAO p;
+    ASSERT_EQ(newProject(p, "Bulker").code, 0);
+    const std::string path = p.folderPath + p.projectFileName;
+    D2_SectionDAO section;
+    section.name = "pending";
+    ASSERT_EQ(section.save(1).code, 0);
+
+    ProjectDAO again;
+    again.folderPath = p.folderPath;
+    again.projectFileName = p.projectFileName;
+    ResultMsg r = again.open();
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.msg.find("another session of this process holds a lock on " + path), std::string::npos) << r.msg;
+    EXPECT_EQ(HarboraNew::getCurrentWorkDB(), path);
+    r = HarboraNew::updateCommit();
+    EXPECT_EQ(r.code, 0) << r.msg;
+    EXPECT_EQ(countRows(path, D2_SectionDAO::schema().tableName), 1);
+    r = again.open();  // nothing pending now
+    EXPECT_EQ(r.code, 0) << r.msg;
+}
+
 }  // namespace

@@ -703,9 +703,10 @@ TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
 
 // Another program holds a write transaction on the file that a host opens,
 // past the lock wait: the file reads, so the switch to it goes through, and
-// only what the open writes after it (its rows, an upgrade) is refused. The
-// refused open leaves the host on the project it was on, with the batch it
-// had pending: its commit stores the batch there, its next save lands
+// only what the open writes after it (its rows, an upgrade) is refused; a
+// creation is refused likewise after its switch when the project-management
+// file is the one held. The refused call leaves the host on the project it
+// was on, with the batch it had pending: its commit stores the batch there, its next save lands
 // there, and the refused file is unchanged. A project that another program
 // removed while the host had it open is put back as it was too: its commit
 // and its saves are refused for the move, and nothing is written anywhere.
@@ -727,9 +728,20 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
     const std::string taskFile = newTask("task");
     reliability::execSql(wal, "PRAGMA journal_mode = WAL");  // stays in the file
 
-    auto open = [&](const std::string& path) {
-        if (path == taskFile) return openTask("task");
-        const fs::path p(path);
+    const std::string pm = dir.file("HBRProjectManage.hbr");
+    // The call refused: the open of the target, or (with the
+    // project-management file as the target) a creation, refused at its
+    // opened-project record after the switch to the new file.
+    auto call = [&](const std::string& target) {
+        if (target == taskFile) return openTask("task");
+        if (target == pm) {
+            ProjectDAO fresh;
+            fresh.name = "fresh";
+            fresh.folderPath = dir.file("fresh/");
+            fresh.projectFileName = "fresh.VRLP";
+            return fresh.create();
+        }
+        const fs::path p(target);
         ProjectDAO o;
         o.folderPath = p.parent_path().string() + "/";
         o.projectFileName = p.filename().string();
@@ -743,7 +755,7 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
     };
     for (const Case& c : {Case{"project", other, false}, Case{"task", taskFile, false},
                           Case{"project in WAL mode", wal, false}, Case{"older project, upgrade refused", older, false},
-                          Case{"project, the host's own removed", other, true}}) {
+                          Case{"project creation", pm, false}, Case{"project, the host's own removed", other, true}}) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(openProject().code, 0);
         const int before = panelCount(project);
@@ -759,8 +771,8 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
         }
         Host holder({"hold", c.target, "reserve", "2500"}, dir.path());
         ASSERT_TRUE(holder.expect("held"));
-        const ResultMsg r = open(c.target);
-        std::printf("%s: open %d: %s\n", c.what, r.code, r.msg.c_str());
+        const ResultMsg r = call(c.target);
+        std::printf("%s: %d: %s\n", c.what, r.code, r.msg.c_str());
         EXPECT_NE(r.code, 0);
         EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
         ASSERT_TRUE(holder.expect("released"));
@@ -781,6 +793,9 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
             EXPECT_EQ(panelCount(project), before + 4);
         }
         EXPECT_TRUE(qemtest::readFile(c.target) == bytes) << "the refused file was changed";
+        if (c.target == pm) {
+            EXPECT_TRUE(fs::exists(dir.file("fresh/fresh.VRLP")));  // what the call made stays
+        }
     }
 }
 
