@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -53,8 +54,7 @@ std::list<IQueryCondition> idCondition(int id) {
 // failed write stays the result: the commit's success must not hide it.
 ResultMsg commitUnless(int noCommit, InstanceDataManager& idm, ResultMsg written) {
     if (noCommit != 0) return written;
-    ResultMsg committed = idm.getPSession()->commit();
-    return written.code != 0 ? written : committed;
+    return DAO::writeAndCommit(std::move(written), idm.getPSession()->commit());
 }
 
 // Map-data key of a column: "_" + the column name less its first character
@@ -156,7 +156,7 @@ ResultMsg updateRow(InstanceDataManager& idm, const SavedRow& row, int id, const
         logger()->appendError(table + "DAO::update()::commit()", committed.msg);
         logger()->appendMsg("SQL: " + sql);
     }
-    return updated.code != 0 ? updated : committed;
+    return DAO::writeAndCommit(updated, committed);
 }
 
 // Whether the selection finds a row (its values are not looked at, so they
@@ -341,6 +341,12 @@ ResultMsg DAO::noDatabase(int daoType, const std::string& location) {
     }
     logger()->appendError(location, text);
     return ResultMsg(kCodeFailed, text);
+}
+
+ResultMsg DAO::writeAndCommit(ResultMsg written, const ResultMsg& committed) {
+    if (written.code == 0) return committed;
+    if (committed.code != 0) written.msg += "; " + committed.msg;
+    return written;
 }
 
 HBRSession* DAO::sessionOf(InstanceDataManager* idm) {

@@ -55,6 +55,11 @@ public:
     static ResultMsg noDatabase(int daoType, const std::string& location);
     // The session of `idm`, or null when there is no manager or no session.
     static HBRSession* sessionOf(InstanceDataManager* idm);
+    // The answer of a write followed by a commit that ran whatever the write
+    // reported: the commit's, unless the write failed; then the write's, with
+    // a failed commit's text behind it (that commit rolled back every pending
+    // write of the session, and the answer says so).
+    static ResultMsg writeAndCommit(ResultMsg written, const ResultMsg& committed);
 };
 
 class QEM_API subDBDAO : public DAO {

@@ -6,6 +6,7 @@
 #include "StringHelper.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,8 @@ ResultMsg deleteOn(InstanceDataManager* idm, int daoType, const std::string& tab
     HBRSession* session = DAO::sessionOf(idm);
     if (session == nullptr) return DAO::noDatabase(daoType, location);
     ResultMsg res = idm->deleteITableDataByCondition(table, conditions);
-    if (commit) {
-        ResultMsg committed = session->commit();
-        // A failed delete stays the result: the commit's success must not hide it.
-        if (res.code == 0) res = committed;
-    }
+    // A failed delete stays the result: the commit's success must not hide it.
+    if (commit) res = DAO::writeAndCommit(std::move(res), session->commit());
     if (logFailures) logFailure(location, res);  // one line: the result
     return res;
 }

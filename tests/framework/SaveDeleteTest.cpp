@@ -451,6 +451,29 @@ TEST_F(SaveTest, AFailedCommitIsLoggedWithTheStatementBeforeIt) {
     EXPECT_EQ(storedItems()[0].label, "stored");
 }
 
+// A failed delete is committed after all (the host's pending writes go with
+// it): when that commit fails too, it rolled them back, and the answer says
+// so behind the delete's own failure.
+TEST_F(SaveTest, AFailedDeleteWhoseCommitFailsSaysThePendingWritesWereRolledBack) {
+    qemtest::execOnFile(workPath, "CREATE TRIGGER keep_all BEFORE DELETE ON \"T_FixtureItem_5\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    FixtureItemDAO stored = item("stored"), pending = item("pending");
+    ASSERT_EQ(stored.save(0).code, 0);
+    ASSERT_EQ(pending.save(1).code, 0);
+    ResultMsg r;
+    {
+        qemtest::ReadLock reader(workPath);  // the commit fails busy
+        r = stored.delself(0);
+    }
+    EXPECT_EQ(r.code, kCodeRefused) << r.msg;
+    EXPECT_NE(r.msg.find("kept"), std::string::npos) << r.msg;
+    EXPECT_NE(r.msg.find("rolled back"), std::string::npos) << r.msg;
+    EXPECT_FALSE(workHasPendingWrites());
+    const auto items = storedItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].label, "stored");
+}
+
 // A write after which SQLite holds no transaction any more (as after a full
 // disk or an I/O error; here a trigger's RAISE(ROLLBACK)) says that the
 // pending writes are gone, and the session takes the next write at once.

@@ -132,7 +132,10 @@ TEST_F(SectionChildTest, WhenDeleteAndCommitFailTheDeletesFailureIsLoggedOnce) {
     }
     EXPECT_NE(0, r.code);
     EXPECT_EQ(deleted.code, r.code);
-    EXPECT_EQ(deleted.msg, r.msg);
+    // The delete's failure, and behind it the commit's, which dropped the
+    // host's pending writes.
+    EXPECT_EQ(r.msg.rfind(deleted.msg + "; ", 0), 0u) << r.msg;
+    EXPECT_NE(r.msg.find("rolled back"), std::string::npos) << r.msg;
     EXPECT_EQ(2, log.errorCount(kLocationA));  // one line per call
     EXPECT_TRUE(log.hasError(kLocationA, r.msg));
     // The failed commit dropped the pending section too: nothing is left for
