@@ -70,13 +70,15 @@ struct Query {
     const IOrderClause* order = nullptr;
 };
 
-// The stored column of an attribute ("_" + member name), "" when the table
-// has none (which the service refuses when it selects).
-std::string storedColumn(InstanceDataManager& idm, const std::string& table, const std::string& attribute) {
-    std::string column;
+// The stored column of an attribute ("_" + member name) into `column`, ""
+// when the table has none (which the service refuses when it selects). A
+// lookup that met a lock (it reads the layout where the session has not yet)
+// is the find's answer: the selection would wait for the same lock again.
+ResultMsg storedColumn(InstanceDataManager& idm, const std::string& table, const std::string& attribute,
+                       std::string& column) {
     const char* prefix = StringHelper::stringStartWith(table, "T_M_") ? "M" : "C";
-    (void)idm.getMNormalColInnerNameByName(table, prefix + attribute.substr(1), column);
-    return column;
+    ResultMsg looked = idm.getMNormalColInnerNameByName(table, prefix + attribute.substr(1), column);
+    return looked.code == kCodeBusy ? looked : ResultMsg();
 }
 
 // The rows of `query`, each turned into an object by `m` as it is read, or
@@ -87,7 +89,13 @@ ResultMsg selectRows(InstanceDataManager& idm, const std::string& table, const Q
     std::list<IQueryCondition> conds;
     if (query.equalAttribute != nullptr) {
         const std::string& attribute = *query.equalAttribute;
-        std::string column = attribute == "id" ? attribute : storedColumn(idm, table, attribute);
+        std::string column;
+        if (attribute == "id") {
+            column = attribute;
+        } else {
+            ResultMsg looked = storedColumn(idm, table, attribute, column);
+            if (looked.code != 0) return looked;
+        }
         if (views != nullptr && !column.empty())
             return idm.forEachRowViewWhereEqual(table, column, query.equalValue,
                                                 [&](const HBRRowView& row) { keep([&] { return views->toObject(row); }); });
@@ -160,7 +168,8 @@ Query allRows(const IOrderClause* order) {
 
 // Conditions on attributes ("_" + member name) joined by `connector`. The
 // stored column comes from the service; a failed lookup leaves the column
-// empty, which the service refuses when it selects.
+// empty, which the service refuses when it selects (one that met a lock
+// stops the find, see storedColumn).
 ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::vector<std::string> ops,
                                      std::vector<std::string> values, std::string connector) {
     return [attributes = std::move(attributes), ops = std::move(ops), values = std::move(values),
@@ -168,7 +177,8 @@ ConditionBuilder attributeConditions(std::vector<std::string> attributes, std::v
                                               std::list<IQueryCondition>& conds) {
         for (size_t i = 0; i < attributes.size(); ++i) {
             IQueryCondition c;
-            c.column = storedColumn(idm, table, attributes[i]);
+            ResultMsg looked = storedColumn(idm, table, attributes[i], c.column);
+            if (looked.code != 0) return looked;
             c.op = ops[i];
             c.value = values[i];
             if (i + 1 < attributes.size()) c.connector = connector;

@@ -77,7 +77,9 @@
 // held by another session of this process (the config file is open twice
 // after start-up) cannot be waited out on one thread: that fails with
 // kCodeBusy at once. Opening a session waits once: its first read waits, and
-// a lock still held after the wait refuses the open.
+// a lock still held after the wait refuses the open. Every other call waits
+// once as well: a statement that met a lock past the wait is the call's
+// answer, and no schema check or layout read follows it.
 //
 // Moved files: every connection of the service opens its file through the
 // service's own VFS (service/sqlite/GuardedVfs.h). When another program

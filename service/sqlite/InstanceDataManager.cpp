@@ -197,16 +197,25 @@ ResultMsg collectRow(HBRSession& s, const HBRRowValues& row, TablePtr& table, Ro
     return r;
 }
 
-// Runs `attempt` on the cached layouts and, when it fails and the schema
-// turns out to have changed meanwhile (see SessionEngine::table), once more
-// on fresh ones. A failed attempt has written nothing: a write is refused
-// before it runs, and a failed statement leaves the transaction as it was.
+// Whether an attempt that failed with `failed` is to run once more on fresh
+// layouts: the schema turned out to have changed meanwhile (see
+// SessionEngine::table). A failure for a lock is answered as it is: a layout
+// plays no part in it, and reading the schema version would wait for the same
+// lock once more (a call waits for a lock once).
+bool retryOnFreshLayouts(HBRSession& s, const ResultMsg& failed) {
+    return failed.code != 0 && failed.code != kCodeBusy && SessionAccess::engine(s).schemaChanged();
+}
+
+// Runs `attempt` on the cached layouts and, when it fails for layouts out of
+// date (retryOnFreshLayouts), once more on fresh ones. A failed attempt has
+// written nothing: a write is refused before it runs, and a failed statement
+// leaves the transaction as it was.
 template <typename Attempt>
 ResultMsg withLayouts(HBRSession* s, Attempt&& attempt) {
     if (s == nullptr) return kNoSession;
     if (!SessionAccess::onOwnerThread(*s)) return SessionAccess::wrongThread(*s);
     ResultMsg r = attempt(*s);
-    if (r.code != 0 && SessionAccess::engine(*s).schemaChanged()) r = attempt(*s);
+    if (retryOnFreshLayouts(*s, r)) r = attempt(*s);
     return r;
 }
 
@@ -353,9 +362,10 @@ ResultMsg selectOnce(HBRSession& s, const std::string& tableName, Selection& sel
 }
 
 // Rows of a validated selection, one call per row. A selection that found
-// its layout out of date, or failed before any row went out while the schema
-// changed, runs once more on fresh layouts. While it runs, the session knows
-// that a row callback may be running (see SessionEngine::inRowCallback).
+// its layout out of date, or failed before any row went out for a layout out
+// of date (retryOnFreshLayouts), runs once more on fresh layouts. While it
+// runs, the session knows that a row callback may be running (see
+// SessionEngine::inRowCallback).
 template <typename Selection, typename OnRow>
 ResultMsg runSelection(HBRSession* s, const std::string& tableName, Selection&& selection, OnRow&& onRow) {
     if (s == nullptr) return kNoSession;
@@ -363,7 +373,7 @@ ResultMsg runSelection(HBRSession* s, const std::string& tableName, Selection&& 
     hbr::SessionEngine::RowCallbackScope inCallback(SessionAccess::engine(*s));
     bool stale = false, delivered = false;
     ResultMsg r = selectOnce(*s, tableName, selection, onRow, true, stale, delivered);
-    if (stale || (r.code != 0 && !delivered && SessionAccess::engine(*s).schemaChanged()))
+    if (stale || (!delivered && retryOnFreshLayouts(*s, r)))
         r = selectOnce(*s, tableName, selection, onRow, false, stale, delivered);
     return r;
 }

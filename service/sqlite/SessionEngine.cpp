@@ -81,19 +81,20 @@ bool SessionEngine::isReservedName(const std::string& tableName) {
 }
 
 bool SessionEngine::schemaChanged() {
-    bool read = false;
-    return schemaChanged(read);
+    int rc = SQLITE_OK;
+    return schemaChanged(rc);
 }
 
-bool SessionEngine::schemaChanged(bool& read) {
-    read = false;
+bool SessionEngine::schemaChanged(int& rc) {
     dataChecked_ = false;
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
     Statement st;
-    if (prepare("PRAGMA schema_version", st) != SQLITE_OK) return false;
-    if (st.step() != SQLITE_ROW) return false;
+    rc = prepare("PRAGMA schema_version", st);
+    if (rc != SQLITE_OK) return false;
+    rc = st.step();
+    if (rc != SQLITE_ROW) return false;
+    rc = SQLITE_OK;
     const long long v = st.columnInt(0);
-    read = true;
     checkedInTransaction_ = inTransaction;
     if (v == schemaVersion_) return false;
     tables_.clear();
@@ -115,19 +116,21 @@ bool SessionEngine::schemaChangedUnderLock() {
         checkedInTransaction_ = false;
         return false;
     }
-    bool read = false;
-    const bool changed = schemaChanged(read);
-    if (known && read) {
+    int rc = SQLITE_OK;
+    const bool changed = schemaChanged(rc);
+    if (known && rc == SQLITE_OK) {
         dataChecked_ = true;
         checkedDataVersion_ = dataVersion;
     }
     return changed;
 }
 
-void SessionEngine::checkSchemaVersion() {
+int SessionEngine::checkSchemaVersion() {
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
-    if (schemaVersion_ >= 0 && (!inTransaction || checkedInTransaction_)) return;
-    schemaChanged();
+    if (schemaVersion_ >= 0 && (!inTransaction || checkedInTransaction_)) return SQLITE_OK;
+    int rc = SQLITE_OK;
+    schemaChanged(rc);
+    return rc;
 }
 
 void SessionEngine::forgetSchema() {
@@ -184,7 +187,12 @@ std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name,
         err = ResultMsg(kCodeRefused, "empty table name");
         return nullptr;
     }
-    checkSchemaVersion();
+    // A check that met a lock answers it, as a read of the layout would have
+    // after waiting for the same lock once more (a call waits for a lock once).
+    if (const int rc = checkSchemaVersion(); rc != SQLITE_OK && serviceCode(rc) == kCodeBusy) {
+        err = sqliteFailure(db_, rc, "reading the layout of " + name);
+        return nullptr;
+    }
     // Writers and finders of one class ask for the same table many times in
     // a row (a reserved name is never kept).
     if (lastTable_ && lastTable_->name == name) return lastTable_;

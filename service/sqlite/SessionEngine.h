@@ -161,9 +161,12 @@ public:
     static bool isReservedName(const std::string& tableName);
 
 private:
-    void checkSchemaVersion();
-    // schemaChanged(); `read` tells whether the version could be read.
-    bool schemaChanged(bool& read);
+    // Reads the schema version where the cached layouts need it (see table);
+    // SQLITE_OK, or the failure of that read.
+    int checkSchemaVersion();
+    // schemaChanged(); `rc` is SQLITE_OK when the version could be read, else
+    // the failure.
+    bool schemaChanged(int& rc);
     std::shared_ptr<TableSchema> readTable(const std::string& name, int& rc);
 
     struct CachedStatement {

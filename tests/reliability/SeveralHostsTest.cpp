@@ -2,6 +2,7 @@
 // hold locks, write and read while this one works. What each host is told and
 // what the file holds must agree.
 #include "D2_LongPanelDAO.h"
+#include "DatabaseSlots.h"
 #include "FacadeFixture.h"
 #include "FileHelper.h"
 #include "FolderToDelDAO.h"
@@ -952,4 +953,111 @@ TEST_F(SeveralHostsTest, AHostWhoseFileWasMovedLeavesTheLogAtItsNameAlone) {
     EXPECT_EQ(panelCount(project), 200);
     EXPECT_EQ(reliability::integrityCheck(away), "ok");
     EXPECT_EQ(panelCount(away), 3);
+}
+
+// Every call beside a lock that another program keeps waits for the lock
+// once, for the lock wait: a lock that ends within it lets the call go on and
+// succeed; one that outlasts it is answered as busy after about the wait (not
+// a multiple of it), the text naming the time waited where the call's text
+// names it. A later call waits as long again. Records lock the project file;
+// the project list and the fixed flag the project-management file of the
+// working folder.
+TEST_F(SeveralHostsTest, EveryCallBesideALockWaitsOnce) {
+    ASSERT_EQ(openProject().code, 0);
+    const std::string pm = dir.file("HBRProjectManage.hbr");
+    D2_LongPanelDAO stored;
+    stored.name = "stored";
+    ASSERT_EQ(stored.save(0).code, 0);
+    ProjectDAO* opened = nullptr;
+    ASSERT_EQ(ProjectDAO::FindAll(opened).code, 0);
+    ASSERT_NE(opened, nullptr);
+    const std::unique_ptr<ProjectDAO> hull(opened);
+    // A session that has read no table layout yet, as after an upgrade: a
+    // find on it reads the schema as well.
+    HBRService service;
+    HBRSession* fresh = nullptr;
+    ASSERT_EQ(service.createSession(project, fresh).code, 0);
+    const std::unique_ptr<HBRSession> freshOwner(fresh);
+    InstanceDataManager* unread = nullptr;
+    ASSERT_EQ(fresh->createInstanceDataManager(unread, 0).code, 0);
+    const std::unique_ptr<InstanceDataManager> unreadOwner(unread);
+
+    const int waitMs = 1000;
+    BusyWait wait(waitMs);
+    struct Case {
+        const char* what;
+        const std::string& locked;
+        std::function<ResultMsg()> call;
+        int busyCode;  // the call's answer past the wait
+        bool namesWait;
+    };
+    const Case cases[] = {
+        {"FindAll of panels", project,
+         [] {
+             OwnedList<D2_LongPanelDAO> found;
+             return D2_LongPanelDAO::FindAll(found);
+         },
+         kCodeBusy, true},
+        {"FindBySectionID, first find of a session", project,
+         [unread] {
+             qem::DatabaseSlots::set(qem::DatabaseSlots::kWork, unread);
+             OwnedList<D2_LongPanelDAO> found;
+             const ResultMsg r = D2_LongPanelDAO::FindBySectionID(7, found);
+             qem::DatabaseSlots::set(qem::DatabaseSlots::kWork, HarboraNew::getCurrentWorkDBIDM());
+             return r;
+         },
+         kCodeBusy, false},
+        {"save(0)", project,
+         [] {
+             D2_LongPanelDAO panel;
+             panel.name = "beside a lock";
+             return panel.save(0);
+         },
+         kCodeBusy, true},
+        {"delself(0)", project,
+         [&stored] {
+             D2_LongPanelDAO panel;
+             panel.ID = stored.ID;
+             return panel.delself(0);
+         },
+         kCodeBusy, true},
+        {"FindAllProjectOpened", pm,
+         [] {
+             OwnedList<ProjectDAO> projects;
+             return ProjectDAO::FindAllProjectOpened(projects);
+         },
+         kCodeBusy, false},
+        {"updateFixedFlag", pm, [&hull] { return hull->updateFixedFlag(0); }, kCodeFailed, false},
+    };
+    for (const Case& c : cases) {
+        for (const int holdMs : {2500, 300}) {
+            SCOPED_TRACE(std::string(c.what) + ", lock held " + std::to_string(holdMs) + " ms");
+            Host holder({"hold", c.locked, "write", std::to_string(holdMs)}, dir.path());
+            ASSERT_TRUE(holder.expect("held"));
+            const auto start = std::chrono::steady_clock::now();
+            const ResultMsg r = c.call();
+            const long long took =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count();
+            std::printf("%s, lock held %d ms, lock wait %d ms: %d after %lld ms: %s\n", c.what, holdMs, waitMs,
+                        r.code, took, r.msg.c_str());
+            if (holdMs < waitMs) {
+                EXPECT_EQ(r.code, 0) << r.msg;
+            } else {
+                EXPECT_EQ(r.code, c.busyCode) << r.msg;
+                EXPECT_GE(took, waitMs - 50);
+                EXPECT_LT(took, waitMs * 3 / 2);  // once, not a multiple of the wait
+                const std::string said = "is locked by another process (waited ";
+                const size_t at = r.msg.find(said);
+                EXPECT_EQ(at != std::string::npos, c.namesWait) << r.msg;
+                if (at != std::string::npos) {
+                    const long long waited = std::atoll(r.msg.c_str() + at + said.size());
+                    EXPECT_GE(waited, waitMs - 50);
+                    EXPECT_LE(waited, took);
+                    EXPECT_NE(r.msg.find(c.locked), std::string::npos) << r.msg;
+                }
+            }
+            EXPECT_TRUE(holder.expect("released"));
+        }
+    }
 }
