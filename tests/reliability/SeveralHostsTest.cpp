@@ -1027,7 +1027,7 @@ TEST_F(SeveralHostsTest, EveryCallBesideALockWaitsOnce) {
              return ProjectDAO::FindAllProjectOpened(projects);
          },
          kCodeBusy, false},
-        {"updateFixedFlag", pm, [&hull] { return hull->updateFixedFlag(0); }, kCodeFailed, false},
+        {"updateFixedFlag", pm, [&hull] { return hull->updateFixedFlag(0); }, kCodeFailed, true},
     };
     for (const Case& c : cases) {
         for (const int holdMs : {2500, 300}) {
@@ -1054,7 +1054,8 @@ TEST_F(SeveralHostsTest, EveryCallBesideALockWaitsOnce) {
                     const long long waited = std::atoll(r.msg.c_str() + at + said.size());
                     EXPECT_GE(waited, waitMs - 50);
                     EXPECT_LE(waited, took);
-                    EXPECT_NE(r.msg.find(c.locked), std::string::npos) << r.msg;
+                    // The project-management file by the name the facade opens it under.
+                    EXPECT_NE(r.msg.find(fs::path(c.locked).filename().string()), std::string::npos) << r.msg;
                 }
             }
             EXPECT_TRUE(holder.expect("released"));
