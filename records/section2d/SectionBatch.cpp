@@ -86,5 +86,7 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
             failed = true;
         }
     }
-    return failed ? result : committed;
+    // A failed batch's answer is its failed save, with a failed commit's text
+    // behind it: that commit rolled back the host's other pending writes.
+    return failed ? DAO::writeAndCommit(result, workCommit) : committed;
 }

@@ -365,6 +365,30 @@ TEST_F(SectionBatchIdsTest, AFailedWorkCommitIsReportedStoresNoneAndHandsOutNoId
     EXPECT_EQ(2, committedCount("T_Csr_Tools_Pillar_2"));
 }
 
+// A batch reported failed is committed all the same (the host's other
+// pending writes go with it): when that commit fails too, it rolled them
+// back, and the answer says so behind the failed save's text.
+TEST_F(SectionBatchIdsTest, AFailedBatchWhoseCommitFailsSaysThePendingWritesWereRolledBack) {
+    D2_SectionDAO section, pending;
+    ASSERT_EQ(0, section.save(0).code);
+    // The batch's second insert is refused.
+    alterWorkFile("CREATE TRIGGER one_pillar BEFORE INSERT ON \"T_Csr_Tools_Pillar_2\" "
+                  "WHEN (SELECT count(*) FROM \"T_Csr_Tools_Pillar_2\") >= 1 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    ASSERT_EQ(0, pending.save(1).code);
+    Csr_Tools_PillarDAO a, b;
+    ResultMsg res;
+    {
+        qemtest::ReadLock reader(workFile);  // the commit after the batch fails busy
+        res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
+    }
+    EXPECT_NE(0, res.code);
+    EXPECT_NE(res.msg.find("refused"), std::string::npos) << res.msg;
+    EXPECT_NE(res.msg.find("rolled back"), std::string::npos) << res.msg;
+    EXPECT_FALSE(HarboraNew::getCurrentWorkDBIDM()->getPSession()->hasPendingWrites());
+    EXPECT_EQ(0, committedCount("T_Csr_Tools_Pillar_2"));
+    EXPECT_EQ(1, committedCount("T_D2_Section_14"));
+}
+
 namespace {
 
 // A connection of the test's own on a file.
