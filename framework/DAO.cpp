@@ -10,11 +10,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -189,7 +189,7 @@ std::shared_ptr<const TableSchema> SessionEngine::table(const std::string& name,
     }
     // A check that met a lock answers it, as a read of the layout would have
     // after waiting for the same lock once more (a call waits for a lock once).
-    if (const int rc = checkSchemaVersion(); rc != SQLITE_OK && serviceCode(rc) == kCodeBusy) {
+    if (const int rc = checkSchemaVersion(); serviceCode(rc) == kCodeBusy) {
         err = sqliteFailure(db_, rc, "reading the layout of " + name);
         return nullptr;
     }
