@@ -23,7 +23,10 @@ void DatabaseSlots::set(Slot slot, InstanceDataManager* manager) { gSlots[slot] 
 
 void DatabaseSlots::setCommitAll(CommitAll commitAll) { gCommitAll = commitAll; }
 
-ResultMsg DatabaseSlots::commitAll() { return gCommitAll != nullptr ? gCommitAll() : ResultMsg(); }
+ResultMsg DatabaseSlots::commitAll(std::string& failed) {
+    failed.clear();
+    return gCommitAll != nullptr ? gCommitAll(failed) : ResultMsg();
+}
 
 void DatabaseSlots::setBeforeUse(BeforeUse beforeUse) { gBeforeUse = beforeUse; }
 

@@ -16,6 +16,8 @@
 #include "Export.h"
 #include "HBRTypes.h"
 
+#include <string>
+
 class InstanceDataManager;
 
 namespace qem {
@@ -35,9 +37,12 @@ public:
 
     // Commits every open database: the registered function's result; code 0
     // and no text when none is registered (no facade, nothing open).
-    using CommitAll = ResultMsg (*)();
+    // `failed` receives the texts of the commits that failed, in the order
+    // they ran, joined by "; " (empty when none did): the result's text is
+    // the work commit's alone.
+    using CommitAll = ResultMsg (*)(std::string& failed);
     static void setCommitAll(CommitAll commitAll);
-    static ResultMsg commitAll();
+    static ResultMsg commitAll(std::string& failed);
 
     // Called with the slot by config() and projectManage() before they read
     // it; null for none.

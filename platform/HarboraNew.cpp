@@ -168,7 +168,7 @@ void HarboraNew::startUp() {
     _sStartingUp = true;  // what start-up found locked waits for the first call after it
     // The record framework commits all sessions and opens what start-up found
     // locked through these; they answer with nothing open after a shutdown.
-    qem::DatabaseSlots::setCommitAll(&HarboraNew::updateCommit);
+    qem::DatabaseSlots::setCommitAll(&HarboraNew::commitSessions);
     qem::DatabaseSlots::setBeforeUse([](qem::DatabaseSlots::Slot slot) {
         if (slot == qem::DatabaseSlots::kConfig) {
             (void)getCurrHBRConfigIDM();
@@ -523,6 +523,12 @@ ResultMsg HarboraNew::createNewHBR(std::string modelName, std::string fileName, 
 }
 
 ResultMsg HarboraNew::updateCommit() {
+    std::string failed;
+    return commitSessions(failed);
+}
+
+ResultMsg HarboraNew::commitSessions(std::string& failed) {
+    failed.clear();
     ResultMsg result;
     InstanceDataManager* const managers[] = {_spCurrWorkDBIDM, _spCurrHBRProjectManageIDM,
                                              _spCurrHBRConfigIDM};
@@ -530,6 +536,7 @@ ResultMsg HarboraNew::updateCommit() {
         if (manager == nullptr || manager->getPSession() == nullptr) continue;
         ResultMsg r = manager->getPSession()->commit();
         result.code += r.code;
+        if (r.code != 0) failed += (failed.empty() ? "" : "; ") + r.msg;
         if (manager == _spCurrWorkDBIDM) result.msg = r.msg;
     }
     step(result, "HarboraNew::updateCommit() ");

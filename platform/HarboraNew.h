@@ -98,6 +98,10 @@ private:
     // previous work database (a refusal is logged and answered).
     static ResultMsg closeTakenWorkDB(InstanceDataManager*& kept);
 
+    // updateCommit, and the texts of the commits that failed (joined by
+    // "; "): the commit-all hook of the record framework.
+    static ResultMsg commitSessions(std::string& failed);
+
     static void startUp();
     static ResultMsg openProjectManageDB();
     // A config or project-management database that start-up found locked

@@ -101,6 +101,42 @@ ResultMsg writeOnOwnAccount(HBRSession* session, const std::function<ResultMsg()
     return r;
 }
 
+const char* const kOpenedRecordFailed = "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: ";
+
+// The opened-project record's write lock, taken before a project open or
+// creation writes anything: another program's lock on the
+// project-management file then refuses the call before the project file is
+// made or written (its upgrade, its row), where at the record's save the
+// refusal would come after them. The record's save commits under it. A call
+// refused before that drops the transaction taken here (none when the host
+// had writes pending on the file: the lock was its own already, and they
+// stay as they were).
+class OpenedRecordLock {
+public:
+    OpenedRecordLock() = default;
+    OpenedRecordLock(const OpenedRecordLock&) = delete;
+    OpenedRecordLock& operator=(const OpenedRecordLock&) = delete;
+    ~OpenedRecordLock() {
+        if (began_ && session_->hasPendingWrites()) (void)session_->rollback();
+    }
+    // Code 1 with the text of a failed record save, as the save would
+    // answer the lock later.
+    ResultMsg take() {
+        ProjectOpenedDAO record;
+        session_ = DAO::sessionOf(record.getIDM());
+        if (session_ == nullptr) return ResultMsg();  // the record's save answers that it is not open
+        const bool hostPending = session_->hasPendingWrites();
+        const ResultMsg r = session_->beginWrite();
+        if (r.code != 0) return ResultMsg(kCodeFailed, kOpenedRecordFailed + r.msg);
+        began_ = !hostPending;
+        return r;
+    }
+
+private:
+    HBRSession* session_ = nullptr;
+    bool began_ = false;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- paths
@@ -185,7 +221,7 @@ ResultMsg ProjectDAO::save(int /*noCommit*/) {
     opened.copyFromProject(this);
     r = opened.save(0);
     if (r.code != 0) {
-        ResultMsg fail(kCodeFailed, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        ResultMsg fail(kCodeFailed, kOpenedRecordFailed + r.msg);
         logger()->appendError("ProjectDAO::save()", fail.msg);
         return fail;
     }
@@ -210,7 +246,7 @@ ResultMsg ProjectDAO::updateFixedFlag(int value) {
     opened.copyFromProject(this);
     ResultMsg r = opened.save(0);
     if (r.code != 0) {
-        ResultMsg fail(kCodeFailed, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + r.msg);
+        ResultMsg fail(kCodeFailed, kOpenedRecordFailed + r.msg);
         logger()->appendError("ProjectDAO::ProjectDAO::updateFixedFlag():: pOpened.save()", fail.msg);
         return fail;
     }
@@ -240,16 +276,21 @@ ResultMsg ProjectDAO::create() {
     projectFolderPath();
     if (folderPath.empty()) return ResultMsg(kCodeFailed, p + "项目文件夹路径不能为空。");
 
-    ResultMsg disk = DiskHelper::isDiskEnough(folderPath, 2097152.0);
-    if (disk.code != 0) return ResultMsg(disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.msg);
+    ResultMsg r = DiskHelper::isDiskEnough(folderPath, 2097152.0);
+    if (r.code != 0) return ResultMsg(r.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + r.msg);
 
     const std::string path = folderPath + projectFileName;
     if (FileHelper::isFileExists(path)) return ResultMsg(kCodeFailed, p + "项目文件已存在。" + path);
 
+    // Refused for the project-management file's lock before anything is made.
+    OpenedRecordLock recordLock;
+    r = recordLock.take();
+    if (r.code != 0) return ResultMsg(kCodeFailed, "保存项目基本信息失败！ERROR: " + r.msg);
+
     int made = FolderHelper::createDirFolder(folderPath);
     if (made == -1) return ResultMsg(kCodeFailed, "project文件夹创建失败!");
 
-    ResultMsg r = HarboraNew::createNewHBR(kProjectModel, projectFileName, folderPath, name);
+    r = HarboraNew::createNewHBR(kProjectModel, projectFileName, folderPath, name);
     if (r.code != 0) {
         if (made == 0) pathrules::removeFolderIfEmpty(folderPath);
         return ResultMsg(r.code, "HarboraNew::createNewHBR() ERROR: " + r.msg);
@@ -302,17 +343,23 @@ ResultMsg ProjectDAO::open() {
     if (!FileHelper::isFileExists(path)) {
         // Forget the folder only when it is there and the file is not: a
         // folder that is missing altogether may be on a drive not mounted now.
+        std::string missing = p + "项目文件不存在。" + path;
         if (FolderHelper::FolderExists(folderPath)) {
             ProjectOpenedDAO stale;
             stale.folderPath = folderPath;
-            // Forgetting is best effort (the answer is the missing file): a
-            // failure drops only the forgetting.
-            (void)writeOnOwnAccount(sessionOf(stale.getIDM()), [&stale] {
+            // The answer is the missing file; a failed forgetting (it drops
+            // only itself) is said after it.
+            const ResultMsg forgot = writeOnOwnAccount(sessionOf(stale.getIDM()), [&stale] {
                 return stale.delself(1);
             });
+            if (forgot.code != 0)
+                missing += "; forgetting the folder's opened-project records failed: " +
+                           (forgot.msg.empty() ? "code " + std::to_string(forgot.code) : forgot.msg);
         }
-        return ResultMsg(kCodeFailed, p + "项目文件不存在。" + path);
+        return ResultMsg(kCodeFailed, missing);
     }
+    const std::string pending = workdb::pendingWritesRefusal(path);
+    if (!pending.empty()) return ResultMsg(kCodeFailed, p + pending);
 
     // A file of another model is refused before the switch, which would
     // upgrade it: a refusal leaves the file and the work database as they were.
@@ -324,9 +371,17 @@ ResultMsg ProjectDAO::open() {
     // A lock that outlasted the wait is answered as the switch answers it:
     // the switch would wait for it once more. A refusal after the switch
     // puts the previous work database back (Switch).
+    const std::string switchFailed = "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: ";
+    if (look.code == kCodeBusy) return ResultMsg(kCodeFailed, switchFailed + workdb::lockFailure(look).msg);
+    OpenedRecordLock recordLock;
+    ResultMsg r = recordLock.take();
+    if (r.code != 0) {
+        logger()->appendError("ProjectDAO::open()", r.msg);
+        return r;
+    }
     workdb::Switch onto;
-    ResultMsg r = look.code == kCodeBusy ? workdb::lockFailure(look) : onto.to(path);
-    if (r.code != 0) return ResultMsg(kCodeFailed, "设置当前工作文件HarboraNew::setCurrentWorkDB()失败！ERROR: " + r.msg);
+    r = onto.to(path);
+    if (r.code != 0) return ResultMsg(kCodeFailed, switchFailed + r.msg);
     if (!workdb::holdsModel(kProjectModel, model))
         return ResultMsg(kCodeFailed, p + "文件不是项目文件（数据模型为" + model + "）。" + path);
 

@@ -75,6 +75,8 @@ ResultMsg TaskDAO::open() {
     const std::string path = folderPath + taskFileName;
     if (!FileHelper::isFileExists(path))
         return ResultMsg(kCodeFailed, std::string(kOpen) + "任务文件不存在。" + folderPath + taskFileName);
+    const std::string pending = workdb::pendingWritesRefusal(path);
+    if (!pending.empty()) return ResultMsg(kCodeFailed, kOpen + pending);
 
     // Refused before the switch, which would upgrade it (see ProjectDAO::open).
     const std::string notATask = std::string(kOpen) + "文件不是任务文件（数据模型为";

@@ -36,6 +36,14 @@ void Switch::keep() {
     (void)HarboraNew::closeTakenWorkDB(previous_);  // a refusal is logged; the operation is done
 }
 
+std::string pendingWritesRefusal(const std::string& path) {
+    InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
+    HBRSession* session = idm != nullptr ? idm->getPSession() : nullptr;
+    if (session == nullptr || !session->hasPendingWrites() || !session->isFileAt(path)) return "";
+    return "the host's own writes pending on " + path +
+           " hold its lock: commit them (HarboraNew::updateCommit) or roll them back before opening it again";
+}
+
 bool holdsModel(const std::string& model, std::string& found) {
     InstanceDataManager* idm = HarboraNew::getCurrentWorkDBIDM();
     found = idm != nullptr ? idm->modelName : "";

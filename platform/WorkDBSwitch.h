@@ -70,6 +70,12 @@ ResultMsg modelOf(const std::string& path, std::string& model);
 // the work database stays as it was.
 ResultMsg lockFailure(const ResultMsg& look);
 
+// Empty when the open of the file at `path` may go ahead; otherwise why not:
+// the host has writes pending on that very file (the current work
+// database), whose lock refuses every write of the open, and the open would
+// roll them back unsaid. The host commits them or rolls them back first.
+std::string pendingWritesRefusal(const std::string& path);
+
 // After a successful switch: true when the work database is a file of
 // `model`; otherwise puts the model the file has into `found`. The caller
 // refuses then (its Switch puts the previous work database back), since

@@ -39,7 +39,10 @@ public:
     // The one check of the paths every helper refuses: a NUL byte inside.
     static bool hasNulByte(const std::string& path);
     // Copies take the permission bits of `from` (less the umask, as cp does).
-    // Plain byte copy to `to` (refuses an existing target).
+    // Plain byte copy to `to` (refuses an existing target). The source is
+    // read through SQLite's file layer, so a database file that a session of
+    // this process has open keeps that session's locks (closing a descriptor
+    // of the file would drop them).
     static int copyFile(std::string from, std::string to);
     // Consistent copy of a database file of this service through the backup
     // API; refuses an existing target. Only committed data is copied, even

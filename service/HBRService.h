@@ -271,6 +271,10 @@ public:
     // session is refused then (see "Row callbacks" at the top).
     bool inRowCallback() const;
 
+    // True when the file at `path` is the one this session has open (the
+    // same file, under any name; not a file put at its name since).
+    bool isFileAt(const std::string& path) const;
+
     std::string getFilePath() const;
     std::string getLastSQL() const;    // text of the last statement run
     bool isReadOnly() const;

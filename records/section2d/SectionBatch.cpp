@@ -18,19 +18,25 @@ bool nullOrRepeated(const std::vector<DAO*>& records) {
     return false;
 }
 
-// Commits the work session on its own, then every session through the
-// commit-all hook (the facade's updateCommit). The batch's records are in the work session, so its commit alone
-// decides the batch: a failed one rolled all of them back (the result adds
-// the other sessions' codes, as updateCommit does); a successful one stored
-// all of them, and the batch is done even when another session's commit,
-// which held none of them, failed (updateCommit logs that one).
-ResultMsg commitAll(ResultMsg& workCommit) {
+// Commits the work session on its own (`workCommit`), then every session
+// through the commit-all hook (the facade's updateCommit): the code is the
+// sum of the commits' codes, as updateCommit's. `failed` receives the texts
+// of the commits that failed, the work commit's first, joined by "; ".
+int commitAll(ResultMsg& workCommit, std::string& failed) {
     InstanceDataManager* work = qem::DatabaseSlots::work();
     HBRSession* session = work != nullptr ? work->getPSession() : nullptr;
     workCommit = session != nullptr ? session->commit() : ResultMsg();
-    const ResultMsg all = qem::DatabaseSlots::commitAll();
-    if (workCommit.code != 0) return ResultMsg(workCommit.code + all.code, workCommit.msg);
-    return workCommit;
+    std::string others;
+    const ResultMsg all = qem::DatabaseSlots::commitAll(others);
+    failed = workCommit.code != 0 ? workCommit.msg : "";
+    if (!others.empty()) failed += (failed.empty() ? "" : "; ") + others;
+    return workCommit.code + all.code;
+}
+
+// `text` followed by `more`, "; " between them when both are there.
+std::string joined(std::string text, const std::string& more) {
+    if (!more.empty()) text += (text.empty() ? "" : "; ") + more;
+    return text;
 }
 
 // Gives the records the last ids of `ids`, in order; false when too few.
@@ -78,7 +84,12 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
     if (noCommit != 0) return result;
 
     ResultMsg workCommit;
-    const ResultMsg committed = commitAll(workCommit);
+    std::string failedCommits;
+    const int commitCode = commitAll(workCommit, failedCommits);
+    // The work commit holds every record of the batch: when it succeeded they
+    // are stored and get their ids, also when another session's commit
+    // failed (a host that retries then updates them, and never inserts them
+    // twice).
     if (workCommit.code == 0) {
         const bool matched = handOutIds(DAO::returnMsgToVId(workCommit.msg), inserted);
         if (!matched && !failed) {
@@ -86,7 +97,10 @@ ResultMsg addRecordsToSection(int sectionRecordID, const std::string& className,
             failed = true;
         }
     }
-    // A failed batch's answer is its failed save, with a failed commit's text
-    // behind it: that commit rolled back the host's other pending writes.
-    return failed ? DAO::writeAndCommit(result, workCommit) : committed;
+    // A failed batch's answer is its failed save. A failed commit is always
+    // said, behind it or behind the stored batch's ids: every commit that
+    // failed rolled back the host's other pending writes of its session.
+    if (failed) return ResultMsg(result.code, joined(result.msg, failedCommits));
+    if (commitCode == 0) return workCommit;
+    return ResultMsg(commitCode, joined(workCommit.code == 0 ? workCommit.msg : "", failedCommits));
 }

@@ -29,16 +29,21 @@
 //     before the batch stay pending): a batch reported failed stores none of
 //     its records, whatever is committed later.
 //  4. With `noCommit` 0 the work session is committed, then
-//     HarboraNew::updateCommit commits the other sessions. A failed work
-//     commit rolled the batch back: its code plus the other sessions' codes
-//     is the result, with its text. A successful one stored the whole batch:
-//     the result is the work commit's (code 0 and its text, unless a save
-//     failed), also when another session's commit, which held none of the
-//     batch, failed (updateCommit logs it).
-//     When the work commit succeeded, the k records whose insert succeeded get
-//     the last k ids of its text, in list order (earlier ids belong to inserts
-//     left pending before the batch); stored records keep their ids. Fewer
-//     than k ids: none is handed out, code 1.
+//     HarboraNew::updateCommit commits the other sessions; the code is the
+//     sum of the commits' codes, as updateCommit's. When the work commit
+//     succeeded it stored the whole batch, and the k records whose insert
+//     succeeded get the last k ids of its text, in list order (earlier ids
+//     belong to inserts left pending before the batch); stored records keep
+//     their ids. Fewer than k ids: none is handed out, code 1. A failed work
+//     commit rolled the batch back, and no id is handed out.
+//     The result: the work commit's (code 0 and its text) when every commit
+//     succeeded and no save failed. A commit that failed rolled back the
+//     pending writes of its session (the host's own among them) and is
+//     always said: its text follows the failed save's text, or the ids of
+//     the stored batch (so a batch stored while the project-management or
+//     config commit failed answers that commit's code with the ids first,
+//     and a host that retries it updates its records, never inserting them
+//     twice).
 //     With `noCommit` non-zero nothing is committed and the inserted records
 //     keep id -1, also after a later commit: re-read them through the list
 //     operation.

@@ -10,8 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,36 +94,34 @@ int FileHelper::copyFile(std::string from, std::string to) {
     unsigned mode = 0;
     int rc = checkCopy(from, to, mode);
     if (rc != kCodeOK) return rc;
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return kCodeIO;
+    // Read through SQLite's file layer: the source may be a database that a
+    // session of this process has open, and closing a descriptor of our own
+    // would drop that session's locks on it.
+    hbr::VfsReader in(from);
+    sqlite3_int64 size = 0;
+    if (!in.ok() || in.size(size) != SQLITE_OK) return kCodeIO;
     std::string tmp;
     int out = hbr::createTemporary(to, mode, tmp);
-    if (out < 0) {
-        ::close(in);
-        return kCodeIO;
-    }
+    if (out < 0) return kCodeIO;
     rc = kCodeOK;
     char buf[1 << 16];
-    while (true) {
-        ssize_t n = ::read(in, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            rc = kCodeIO;
+    for (sqlite3_int64 at = 0; at < size && rc == kCodeOK;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(sizeof buf, size - at));
+        if (in.read(buf, n, at) != SQLITE_OK) {
+            rc = kCodeIO;  // an error, or the file was cut meanwhile
             break;
         }
-        for (ssize_t done = 0; done < n;) {
+        for (int done = 0; done < n;) {
             ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
                 rc = kCodeIO;
                 break;
             }
-            done += w;
+            done += static_cast<int>(w);
         }
-        if (rc != kCodeOK) break;
+        at += n;
     }
-    ::close(in);
     if (rc == kCodeOK && ::fsync(out) != 0) rc = kCodeIO;
     if (::close(out) != 0 && rc == kCodeOK) rc = kCodeIO;
     if (rc != kCodeOK) {

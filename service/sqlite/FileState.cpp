@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 
 namespace hbr {
@@ -61,7 +62,24 @@ ResultMsg look(sqlite3_file* file, Look& out) {
 
 const ResultMsg kTruncated(kCodeNotOurs, "truncated database file");
 
+const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
 }  // namespace
+
+ResultMsg checkHeader(sqlite3* db) {
+    sqlite3_file* file = mainFile(db);
+    sqlite3_int64 size = 0;
+    if (file == nullptr || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return ResultMsg(kCodeIO, "cannot take the size of the database file");
+    if (size == 0) return ResultMsg();
+    char head[sizeof kSQLiteMagic] = {};
+    const int rc = file->pMethods->xRead(file, head, sizeof head, 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return ResultMsg(kCodeIO, "cannot read the database file");
+    // A short read fills the rest with zeros: no SQLite file is that short.
+    if (rc != SQLITE_OK || std::memcmp(head, kSQLiteMagic, sizeof head) != 0)
+        return ResultMsg(kCodeNotOurs, "not a SQLite database file");
+    return ResultMsg();
+}
 
 ResultMsg checkLength(sqlite3* db) {
     Statement a, b;

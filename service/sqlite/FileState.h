@@ -14,6 +14,14 @@
 
 namespace hbr {
 
+// Whether the main file of `db` begins as a SQLite file does: its first 16
+// bytes, read through the connection's own file object (never a descriptor of
+// our own: closing one would drop the locks this process holds on the file).
+// An empty file passes (SQLite's empty database, refused later for want of an
+// identity); kCodeNotOurs for any other file, kCodeIO when it cannot be read.
+// Needs no lock: the magic text of a SQLite file never changes.
+ResultMsg checkHeader(sqlite3* db);
+
 // Pages promised beyond the end of the file of `db`: a truncated file
 // (kCodeNotOurs, "truncated database file"). A file that cannot be read for a
 // lock is reported as busy (kCodeBusy, empty text), a size that cannot be

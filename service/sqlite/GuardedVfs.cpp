@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -231,6 +232,49 @@ const char* vfsName() {
     // Without it (no default VFS, or an older kind of one) SQLite's default
     // is used as it is.
     return registered != nullptr ? kName : nullptr;
+}
+
+}  // namespace hbr
+
+namespace hbr {
+
+VfsReader::VfsReader(const std::string& path) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName());
+    if (vfs == nullptr) return;
+    // Opened as a main database file: the unix layer tracks the locks of
+    // such files (of any other kind it takes none and keeps no descriptor).
+    name_ = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
+    auto* file = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+    if (name_ == nullptr || file == nullptr) {
+        sqlite3_free(file);
+        return;
+    }
+    std::memset(file, 0, static_cast<size_t>(vfs->szOsFile));
+    int outFlags = 0;
+    const int rc = vfs->xOpen(vfs, name_, file, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &outFlags);
+    if (rc == SQLITE_OK) {
+        file_ = file;
+        return;
+    }
+    if (file->pMethods != nullptr) file->pMethods->xClose(file);  // as SQLite does after a failed open
+    sqlite3_free(file);
+}
+
+VfsReader::~VfsReader() {
+    if (file_ != nullptr) {
+        file_->pMethods->xClose(file_);
+        sqlite3_free(file_);
+    }
+    sqlite3_free_filename(name_);
+}
+
+int VfsReader::size(sqlite3_int64& out) {
+    out = 0;
+    return file_ != nullptr ? file_->pMethods->xFileSize(file_, &out) : SQLITE_CANTOPEN;
+}
+
+int VfsReader::read(void* buf, int n, sqlite3_int64 offset) {
+    return file_ != nullptr ? file_->pMethods->xRead(file_, buf, n, offset) : SQLITE_CANTOPEN;
 }
 
 }  // namespace hbr

@@ -27,11 +27,41 @@
 // once when it is made and once when it is deleted.
 #pragma once
 
+#include <sqlite3.h>
+
+#include <string>
+
 namespace hbr {
 
 // Name of the service's VFS for sqlite3_open_v2; registered on first use and
 // not made the default, so that other connections of the process (a host's
 // own, the tests') keep SQLite's.
 const char* vfsName();
+
+// A file read through the service's VFS, outside any connection, as SQLite
+// reads a database file. POSIX locks belong to the process: closing any
+// descriptor of a file drops every lock the process holds on it, the write
+// lock of a pending transaction included. SQLite's unix layer knows the
+// locks its connections hold on each file and keeps a descriptor closed
+// meanwhile open until they go; a plain open/read/close of a database file
+// that this process may have open would release them.
+class VfsReader {
+public:
+    // Opens `path` for reading; ok() tells whether it could.
+    explicit VfsReader(const std::string& path);
+    ~VfsReader();
+    VfsReader(const VfsReader&) = delete;
+    VfsReader& operator=(const VfsReader&) = delete;
+
+    bool ok() const { return file_ != nullptr; }
+    // SQLite's codes: SQLITE_OK, or an error.
+    int size(sqlite3_int64& out);
+    // SQLITE_OK, SQLITE_IOERR_SHORT_READ (the rest of `buf` zeroed) or an error.
+    int read(void* buf, int n, sqlite3_int64 offset);
+
+private:
+    sqlite3_file* file_ = nullptr;
+    sqlite3_filename name_ = nullptr;  // a file name as SQLite makes them, alive while the file is open
+};
 
 }  // namespace hbr

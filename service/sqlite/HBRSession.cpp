@@ -1,5 +1,6 @@
 #include "HBRService.h"
 
+#include "FileHelper.h"
 #include "FileState.h"
 #include "GuardedVfs.h"
 #include "LockWait.h"
@@ -15,16 +16,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-
-// The file must be a regular file whose first bytes are SQLite's (an empty
-// file is an empty database and fails later for want of identity).
+// The file must be a regular file (its kind and size are all a stat can
+// tell; the header is read through SQLite once the file is open, since
+// closing a descriptor of our own would drop the locks that this process
+// holds on the file).
 ResultMsg checkFile(const std::string& path) {
     if (path.empty()) return ResultMsg(kCodeNotFound, "empty database path");
     // The file system would see only the part before the NUL: another file.
@@ -36,14 +35,6 @@ ResultMsg checkFile(const std::string& path) {
         return ResultMsg(kCodeIO, "cannot examine " + path + ": " + std::strerror(e));
     }
     if (!S_ISREG(st.st_mode)) return ResultMsg(kCodeNotOurs, "not a regular file: " + path);
-    if (st.st_size == 0) return ResultMsg();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ResultMsg(kCodeIO, "cannot read " + path + ": " + std::strerror(errno));
-    char head[16] = {};
-    ssize_t n = ::read(fd, head, sizeof head);
-    ::close(fd);
-    if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kSQLiteMagic, sizeof head) != 0)
-        return ResultMsg(kCodeNotOurs, "not a SQLite database file: " + path);
     return ResultMsg();
 }
 
@@ -96,6 +87,13 @@ ResultMsg HBRSession::open(const std::string& path, const std::string& configPat
         r = hbr::sqliteFailure(db, rc, "opening " + path);
         sqlite3_close_v2(db);
         return r;
+    }
+    // Before any read of SQLite's own: a file of another kind is not ours
+    // (an empty one is SQLite's empty database, refused for want of identity).
+    r = hbr::checkHeader(db);
+    if (r.code != 0) {
+        sqlite3_close_v2(db);
+        return ResultMsg(r.code, r.msg + ": " + path);
     }
     sqlite3_extended_result_codes(db, 1);
     hbr::attachLockWait(db, path);
@@ -267,6 +265,10 @@ ResultMsg HBRSession::rollback() {
 bool HBRSession::hasPendingWrites() const { return inTxn_ && !sqlite3_get_autocommit(db_); }
 
 bool HBRSession::inRowCallback() const { return engine_->inRowCallback(); }
+
+bool HBRSession::isFileAt(const std::string& path) const {
+    return !path.empty() && !FileHelper::hasNulByte(path) && hbr::isFileOf(db_, path);
+}
 
 std::string HBRSession::getFilePath() const { return path_; }
 std::string HBRSession::getLastSQL() const { return lastSQL_; }

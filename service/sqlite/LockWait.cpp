@@ -114,6 +114,12 @@ bool lockedByOwnProcess(sqlite3* db) {
     return c != nullptr && heldByAnother(*c);
 }
 
+bool isFileOf(sqlite3* db, const std::string& path) {
+    const Connection* c = find(db);
+    struct stat st {};
+    return c != nullptr && c->known && ::stat(path.c_str(), &st) == 0 && st.st_dev == c->dev && st.st_ino == c->ino;
+}
+
 std::string busyText(sqlite3* db, const std::string& path) {
     if (lastBusyCause(db) == BusyCause::OwnProcess || lockedByOwnProcess(db))
         return "another session of this process holds a lock on " + path;

@@ -36,6 +36,10 @@ long long lastBusyWaitMs(sqlite3* db);
 // write transaction.
 bool lockedByOwnProcess(sqlite3* db);
 
+// Whether the file at `path` is the one `db` was registered on (the same
+// device and inode; false when either cannot be told).
+bool isFileOf(sqlite3* db, const std::string& path);
+
 // Text for a busy failure of `db` on `path`: who holds the lock.
 std::string busyText(sqlite3* db, const std::string& path);
 

@@ -138,8 +138,10 @@ TEST_F(DatabaseSlotsTest, CommitAllCommitsTheThreeSessionsOfTheFacade) {
     }
 
     qemtest::LogCapture log;
-    const ResultMsg all = DatabaseSlots::commitAll();
+    std::string failed = "left from before";
+    const ResultMsg all = DatabaseSlots::commitAll(failed);
     EXPECT_EQ(all.code, 0) << all.msg;
+    EXPECT_EQ(failed, "");
     EXPECT_EQ(all.msg, "1;2");  // the work commit's new ids
     EXPECT_NE(findStep(log, "HarboraNew::updateCommit() "), nullptr);
     for (const Pending& p : pending) {

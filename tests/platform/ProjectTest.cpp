@@ -1044,29 +1044,63 @@ TEST_F(ProjectTest, TaskCreateAndOpen) {
     EXPECT_EQ(rows.front()->name, "Fore renamed");
 }
 
-// A host that opens again the project it has writes pending on is refused
-// at once (its own pending writes hold the file's write lock) and keeps
-// them: an open that went through would have dropped them unsaid.
-TEST_F(ProjectTest, ReopeningTheProjectWithWritesPendingIsRefusedAndKeepsThem) {
+// A host that opens again the project or task it has writes pending on is
+// refused at once (its own pending writes hold the file's write lock), told
+// so, and keeps them: an open that went through would have dropped them
+// unsaid. The same file under another spelling of its path is the same file.
+TEST_F(ProjectTest, ReopeningTheFileWithWritesPendingIsRefusedAndKeepsThem) {
     ProjectDAO p;
     ASSERT_EQ(newProject(p, "Bulker").code, 0);
     const std::string path = p.folderPath + p.projectFileName;
-    D2_SectionDAO section;
-    section.name = "pending";
-    ASSERT_EQ(section.save(1).code, 0);
+    TaskDAO t;
+    t.name = "Fore";
+    t.folderPath = dir.file("tasks/");
+    t.taskFileName = "fore.vrlt";
+    ASSERT_EQ(t.create().code, 0);
+    const std::string taskPath = t.folderPath + t.taskFileName;
+    struct Case {
+        const char* what;
+        std::string file, prefix;
+        std::function<ResultMsg()> open;
+    };
+    const Case cases[] = {
+        {"project", path, "项目无法打开！ ",
+         [&] {
+             ProjectDAO again;
+             again.folderPath = p.folderPath + "./";
+             again.projectFileName = p.projectFileName;
+             return again.open();
+         }},
+        {"task", taskPath, "任务无法打开！ ",
+         [&] {
+             TaskDAO again = t;
+             return again.open();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.open().code, 0);
+        D2_SectionDAO section;
+        section.name = "pending";
+        ASSERT_EQ(section.save(1).code, 0);
+        const int before = countRows(c.file, D2_SectionDAO::schema().tableName);
 
-    ProjectDAO again;
-    again.folderPath = p.folderPath;
-    again.projectFileName = p.projectFileName;
-    ResultMsg r = again.open();
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.msg.find("another session of this process holds a lock on " + path), std::string::npos) << r.msg;
-    EXPECT_EQ(HarboraNew::getCurrentWorkDB(), path);
-    r = HarboraNew::updateCommit();
-    EXPECT_EQ(r.code, 0) << r.msg;
-    EXPECT_EQ(countRows(path, D2_SectionDAO::schema().tableName), 1);
-    r = again.open();  // nothing pending now
-    EXPECT_EQ(r.code, 0) << r.msg;
+        ResultMsg r = c.open();
+        EXPECT_EQ(r.code, 1);
+        const std::string said = c.prefix + "the host's own writes pending on ";
+        const std::string asked =
+            " hold its lock: commit them (HarboraNew::updateCommit) or roll them back before opening it again";
+        EXPECT_EQ(r.msg.rfind(said, 0), 0u) << r.msg;
+        EXPECT_TRUE(r.msg.size() > asked.size() && r.msg.compare(r.msg.size() - asked.size(), asked.size(), asked) == 0)
+            << r.msg;
+        const std::string opened = HarboraNew::getCurrentWorkDB();
+        EXPECT_EQ(opened, c.file);
+        r = HarboraNew::updateCommit();
+        EXPECT_EQ(r.code, 0) << r.msg;
+        EXPECT_EQ(countRows(c.file, D2_SectionDAO::schema().tableName), before + 1);
+        r = c.open();  // nothing pending now
+        EXPECT_EQ(r.code, 0) << r.msg;
+    }
 }
 
 }  // namespace

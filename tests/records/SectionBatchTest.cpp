@@ -17,6 +17,8 @@
 #include "D2_SectionDAO.h"
 #include "DAOFinder.h"
 #include "HBRService.h"
+#include "S_MaterialDataDAO.h"
+#include "SoftwareOperatorDAO.h"
 
 #include <sqlite3.h>
 
@@ -401,50 +403,80 @@ struct RawDB {
 
 }  // namespace
 
-// The work commit decides the batch: it holds every record of it, so when it
-// succeeded the batch is done and its records have their ids, even though the
-// project-management commit (which held none of them) failed and dropped its
-// own pending write.
-TEST_F(SectionBatchIdsTest, AFailedProjectManagementCommitDoesNotFailTheStoredBatch) {
-    const std::string pmFile = dir.file("HBRProjectManage.hbr");
-    {
-        RawDB raw(pmFile);
-        ASSERT_EQ(SQLITE_OK, raw.exec("CREATE TABLE \"T_FixturePM_1\" (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                      " \"CNote_1\" TEXT NOT NULL DEFAULT '')"));
-    }
-    ITableData row;
-    row.tableName = "T_FixturePM_1";
-    row.colCount = 1;
-    row.colNames[0] = "CNote_1";
-    row.colTypes[0] = 2;
-    row.colValues[0] = "pending";
-    ASSERT_EQ(0, HarboraNew::getCurrHBRProjectManageIDM()->addITableData(row, 1).code);
+// The work commit holds every record of a batch; the project-management and
+// config commits hold only the host's other pending writes. When one of those
+// fails (a reader holds its file), the batch is stored and its records keep
+// their ids, and the answer says the failure (its code in the sum, its text
+// after the ids): it rolled back the host's pending write there. The host's
+// retry updates the records: the pillar is stored once, and the pending
+// record is stored or an answer said that it was not.
+TEST_F(SectionBatchIdsTest, AFailedCommitOfAnotherSessionIsSaidAndTheRetryStoresTheBatchOnce) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<ResultMsg()> savePending;  // with save(1)
+        std::string table, nameColumn;
+    };
+    const Case cases[] = {
+        {"project management", dir.file("HBRProjectManage.hbr"),
+         [] {
+             SoftwareOperatorDAO op;
+             op.name = "pending operator";
+             return op.save(1);
+         },
+         SoftwareOperatorDAO::schema().tableName, "CName_1"},
+        {"config", configPath,
+         [] {
+             S_MaterialDataDAO material;
+             material.name = "pending material";
+             return material.save(1);
+         },
+         S_MaterialDataDAO::schema().tableName, "CName_5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto storedPending = [&] {
+            RawDB raw(c.file);
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = "SELECT count(*) FROM \"" + c.table + "\" WHERE " + c.nameColumn + " LIKE 'pending%'";
+            int n = -1;
+            if (sqlite3_prepare_v2(raw.db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            return n;
+        };
+        D2_SectionDAO section;
+        ASSERT_EQ(0, section.save(0).code);
+        const int pillarsBefore = committedCount("T_Csr_Tools_Pillar_2");
+        const int pendingBefore = storedPending();
+        ASSERT_EQ(0, c.savePending().code);
+        Csr_Tools_PillarDAO pillar;
+        ResultMsg res;
+        qemtest::LogCapture log;
+        {
+            qemtest::ReadLock reader(c.file);  // blocks that file's commit
+            res = section.addCsr_Tools_PillarDAO({&pillar}, 0);
+        }
+        std::printf("%s: batch %d %s\n", c.what, res.code, res.msg.c_str());
+        EXPECT_EQ(kCodeBusy, res.code) << res.msg;
+        EXPECT_EQ(0u, res.msg.find(std::to_string(pillar.ID) + "; ")) << res.msg;
+        EXPECT_NE(std::string::npos, res.msg.find("rolled back")) << res.msg;
+        EXPECT_LT(0, pillar.ID);
+        EXPECT_EQ(pillarsBefore + 1, committedCount("T_Csr_Tools_Pillar_2"));
+        EXPECT_EQ(pendingBefore, storedPending());  // as the answer said
+        bool stepLogged = false;
+        for (const LogLine& l : log.lines)
+            stepLogged = stepLogged || (l.kind == LogLine::Step && l.location == "HarboraNew::updateCommit() " &&
+                                        l.code == kCodeBusy);
+        EXPECT_TRUE(stepLogged);
 
-    D2_SectionDAO section;
-    ASSERT_EQ(0, section.save(0).code);
-    Csr_Tools_PillarDAO a, b;
-    ResultMsg res;
-    qemtest::LogCapture log;
-    {
-        qemtest::ReadLock reader(pmFile);  // blocks the project-management commit
-        res = section.addCsr_Tools_PillarDAO({&a, &b}, 0);
+        // The host tries the batch again, as its answer asks.
+        const int id = pillar.ID;
+        res = section.addCsr_Tools_PillarDAO({&pillar}, 0);
+        EXPECT_EQ(0, res.code) << res.msg;
+        EXPECT_EQ(id, pillar.ID);
+        EXPECT_EQ(pillarsBefore + 1, committedCount("T_Csr_Tools_Pillar_2"));
+        EXPECT_FALSE(HarboraNew::getCurrHBRProjectManageIDM()->getPSession()->hasPendingWrites());
+        EXPECT_FALSE(HarboraNew::getCurrHBRConfigIDM()->getPSession()->hasPendingWrites());
     }
-    EXPECT_EQ(0, res.code) << res.msg;
-    EXPECT_EQ(std::to_string(a.ID) + ";" + std::to_string(b.ID), res.msg);
-    EXPECT_LT(0, a.ID);
-    EXPECT_LT(a.ID, b.ID);
-    EXPECT_EQ(2, committedCount("T_Csr_Tools_Pillar_2"));
-    bool stepLogged = false;
-    for (const LogLine& l : log.lines)
-        stepLogged = stepLogged || (l.kind == LogLine::Step && l.location == "HarboraNew::updateCommit() " &&
-                                    l.code == kCodeBusy);
-    EXPECT_TRUE(stepLogged);
-    EXPECT_FALSE(HarboraNew::getCurrHBRProjectManageIDM()->getPSession()->hasPendingWrites());
-    EXPECT_EQ(0, HarboraNew::updateCommit().code);
-    RawDB raw(pmFile);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(raw.db, "SELECT count(*) FROM \"T_FixturePM_1\"", -1, &st, nullptr));
-    ASSERT_EQ(SQLITE_ROW, sqlite3_step(st));
-    EXPECT_EQ(0, sqlite3_column_int(st, 0));
-    sqlite3_finalize(st);
 }

@@ -87,6 +87,17 @@ protected:
         }
     }
 
+    // Creates the project `name` as "<name>/<name>.VRLP" in the test's
+    // folder (the host is on it then); its path.
+    std::string newProject(const std::string& name) {
+        ProjectDAO p;
+        p.name = name;
+        p.folderPath = dir.file(name + "/");
+        p.projectFileName = name + ".VRLP";
+        const ResultMsg r = p.create();
+        EXPECT_EQ(r.code, 0) << r.msg;
+        return p.folderPath + p.projectFileName;
+    }
     // Creates the task `name` as folder + "tasks/<name>/<name>.vrlt"; its path.
     std::string newTask(const std::string& name) {
         TaskDAO t = taskNamed(name);
@@ -508,7 +519,9 @@ TEST_F(SeveralHostsTest, CreatingInOneNewFolderAtOnceRemovesNothingOfAnotherHost
 
         // Each pair of same-file creators: one winner, one refusal for the
         // file that the winner made (found by the creation itself, code 5,
-        // or by the test of the file before it).
+        // or by a test of the file before it: the project's or, when the
+        // loser waited for the project-management file's lock meanwhile,
+        // the facade's creation's, "该.hbr文件已经存在").
         for (size_t a : {size_t(0), size_t(3)}) {
             const Said* winner = said[a].code == 0 ? &said[a] : &said[a + 1];
             const Said* loser = winner == &said[a] ? &said[a + 1] : &said[a];
@@ -517,7 +530,9 @@ TEST_F(SeveralHostsTest, CreatingInOneNewFolderAtOnceRemovesNothingOfAnotherHost
                 ++losersExists;
             } else {
                 EXPECT_EQ(loser->code, 1) << loser->text;
-                EXPECT_NE(loser->text.find("已存在"), std::string::npos) << loser->text;
+                EXPECT_TRUE(loser->text.find("已存在") != std::string::npos ||
+                            loser->text.find("已经存在") != std::string::npos)
+                    << loser->text;
                 ++losersRefusedEarly;
             }
             const std::string path = creators[a].folder + creators[a].file;
@@ -702,47 +717,43 @@ TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
     }
 }
 
-// Another program holds a write transaction on the file that a host opens,
-// past the lock wait: the file reads, so the switch to it goes through, and
-// only what the open writes after it (its rows, an upgrade) is refused; a
-// creation is refused likewise after its switch when the project-management
-// file is the one held. The refused call leaves the host on the project it
-// was on, with the batch it had pending: its commit stores the batch there, its next save lands
+// Another program holds a write transaction past the lock wait, on the file
+// that a host opens or on ./HBRProjectManage.hbr. A held project or task file
+// reads, so the switch to it goes through, and only what the open writes
+// after it (its rows, an upgrade) is refused. A held project-management file
+// refuses a project open or creation before it writes anything (the
+// opened-project record's lock is taken first): an older project is not
+// upgraded, a copied project's row keeps its folder, no new project is made.
+// Only a reader of the project-management file, which blocks the record's
+// commit, refuses an open after the project file was written: an older
+// project copied into another folder then stays upgraded, with its row
+// naming the new folder, and no opened-project record names it.
+// The refused call leaves the host on the project it was on, with the batch
+// it had pending: its commit stores the batch there, its next save lands
 // there, and the refused file is unchanged. A project that another program
 // removed while the host had it open is put back as it was too: its commit
 // and its saves are refused for the move, and nothing is written anywhere.
 TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites) {
-    auto newProject = [&](const std::string& name) {
-        ProjectDAO p;
-        p.name = name;
-        p.folderPath = dir.file(name + "/");
-        p.projectFileName = name + ".VRLP";
-        const ResultMsg r = p.create();
-        EXPECT_EQ(r.code, 0) << r.msg;
-        return p.folderPath + p.projectFileName;
-    };
     // Made before the config knows a newer project model: its open upgrades it.
     const std::string older = newProject("older");
+    const std::string olderCopied = dir.file("oldercopy/older.VRLP");
+    fs::create_directories(dir.file("oldercopy"));
+    fs::copy_file(older, olderCopied);
     ASSERT_NO_FATAL_FAILURE(qemtest::addNewerVersion(configPath, "M_ProjectData"));
     const std::string other = newProject("other");
     const std::string wal = newProject("wal");
     const std::string taskFile = newTask("task");
     reliability::execSql(wal, "PRAGMA journal_mode = WAL");  // stays in the file
+    // Another program copies a project into another folder: its row still
+    // names the first folder, which an open would rewrite.
+    const std::string copied = dir.file("copied/other.VRLP");
+    fs::create_directories(dir.file("copied"));
+    fs::copy_file(other, copied);
 
     const std::string pm = dir.file("HBRProjectManage.hbr");
-    // The call refused: the open of the target, or (with the
-    // project-management file as the target) a creation, refused at its
-    // opened-project record after the switch to the new file.
-    auto call = [&](const std::string& target) {
-        if (target == taskFile) return openTask("task");
-        if (target == pm) {
-            ProjectDAO fresh;
-            fresh.name = "fresh";
-            fresh.folderPath = dir.file("fresh/");
-            fresh.projectFileName = "fresh.VRLP";
-            return fresh.create();
-        }
-        const fs::path p(target);
+    const std::string fresh = dir.file("fresh/fresh.VRLP");
+    auto open = [](const std::string& path) {
+        const fs::path p(path);
         ProjectDAO o;
         o.folderPath = p.parent_path().string() + "/";
         o.projectFileName = p.filename().string();
@@ -751,12 +762,34 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
     BusyWait wait(1000);
     struct Case {
         const char* what;
-        std::string target;
+        std::string held;     // the file another program holds
+        std::string refused;  // the file the call is refused for, unchanged after it
+        std::function<ResultMsg()> call;
         bool ownRemoved;  // another program removes the host's project first
+        const char* hold = "reserve";  // a write transaction, or "read"
     };
-    for (const Case& c : {Case{"project", other, false}, Case{"task", taskFile, false},
-                          Case{"project in WAL mode", wal, false}, Case{"older project, upgrade refused", older, false},
-                          Case{"project creation", pm, false}, Case{"project, the host's own removed", other, true}}) {
+    const Case cases[] = {
+        {"project", other, other, [&] { return open(other); }, false},
+        {"task", taskFile, taskFile, [&] { return openTask("task"); }, false},
+        {"project in WAL mode", wal, wal, [&] { return open(wal); }, false},
+        {"older project, upgrade refused", older, older, [&] { return open(older); }, false},
+        {"older project, project-management file held", pm, older, [&] { return open(older); }, false},
+        {"copied project, project-management file held", pm, copied, [&] { return open(copied); }, false},
+        {"project creation, project-management file held", pm, pm,
+         [&] {
+             ProjectDAO p;
+             p.name = "fresh";
+             p.folderPath = dir.file("fresh/");
+             p.projectFileName = "fresh.VRLP";
+             return p.create();
+         },
+         false},
+        {"older copied project, a reader on the project-management file", pm, olderCopied,
+         [&] { return open(olderCopied); }, false, "read"},
+        // Last: the host's project is gone after it.
+        {"project, the host's own removed", other, other, [&] { return open(other); }, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(openProject().code, 0);
         const int before = panelCount(project);
@@ -765,14 +798,15 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
             panel.name = std::string("pending#") + std::to_string(k);
             ASSERT_EQ(panel.save(1).code, 0);
         }
-        const std::string bytes = qemtest::readFile(c.target);
+        const std::string bytes = qemtest::readFile(c.refused);
         if (c.ownRemoved) {
             Host remover({"remove", project}, dir.path());
             ASSERT_EQ(remover.wait(), 0);
         }
-        Host holder({"hold", c.target, "reserve", "2500"}, dir.path());
+        const bool reader = std::string(c.hold) == "read";
+        Host holder({"hold", c.held, c.hold, "2500"}, dir.path());
         ASSERT_TRUE(holder.expect("held"));
-        const ResultMsg r = call(c.target);
+        const ResultMsg r = c.call();
         std::printf("%s: %d: %s\n", c.what, r.code, r.msg.c_str());
         EXPECT_NE(r.code, 0);
         EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
@@ -793,11 +827,32 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
             EXPECT_EQ(saved.code, 0) << saved.msg;
             EXPECT_EQ(panelCount(project), before + 4);
         }
-        EXPECT_TRUE(qemtest::readFile(c.target) == bytes) << "the refused file was changed";
-        if (c.target == pm) {
-            EXPECT_TRUE(fs::exists(dir.file("fresh/fresh.VRLP")));  // what the call made stays
+        if (reader) {
+            // What the open wrote before the record's commit was refused.
+            EXPECT_NE(r.msg.find("保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: commit failed: the file "
+                                 "is locked by another process (waited "),
+                      std::string::npos)
+                << r.msg;
+            EXPECT_EQ(reliability::rowsOf(c.refused, "SELECT version FROM HBR_Identity"),
+                      (std::vector<std::vector<std::string>>{{"2"}}));
+            EXPECT_EQ(reliability::rowsOf(c.refused, "SELECT CFolderPath_1 FROM T_Project_1"),
+                      (std::vector<std::vector<std::string>>{{dir.file("oldercopy/")}}));
+            EXPECT_EQ(reliability::rowCount(pm, "T_ProjectOpened_1 WHERE CFolderPath_1 LIKE '%oldercopy%'"), 0);
+        } else if (c.held == pm) {
+            EXPECT_TRUE(qemtest::readFile(c.refused) == bytes) << "the refused file was changed";
+            EXPECT_EQ(r.msg.find("保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: the file is locked by "
+                                 "another process (waited "),
+                      c.refused == pm ? std::string("保存项目基本信息失败！ERROR: ").size() : 0u)
+                << r.msg;
+            EXPECT_FALSE(fs::exists(dir.file("fresh")));  // a refused creation made nothing
+        } else {
+            EXPECT_TRUE(qemtest::readFile(c.refused) == bytes) << "the refused file was changed";
         }
     }
+    EXPECT_EQ(reliability::rowsOf(older, "SELECT version FROM HBR_Identity"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(reliability::rowsOf(copied, "SELECT CFolderPath_1 FROM T_Project_1"),
+              (std::vector<std::vector<std::string>>{{dir.file("other/")}}));
 }
 
 // Another host keeps opening a missing project of the folder, and each of
@@ -822,7 +877,8 @@ TEST_F(SeveralHostsTest, OpensAreNeverRefusedForTheOpenedRecordsAnotherHostForge
 // a surplus project row and the forgetting of a missing project's folder.
 // With host writes pending they join those (the host's commit stores all or
 // says why not); with none they are committed, and a failed commit is the
-// call's answer: what the call says and what the file holds agree.
+// call's answer (for the forgetting, said after the missing file): what the
+// call says and what the file holds agree.
 TEST_F(SeveralHostsTest, CommitsOnTheLibrarysOwnAccountNeverDropTheHostsPendingWrites) {
     ASSERT_EQ(openProject().code, 0);
     const std::string pm = dir.file("HBRProjectManage.hbr");
@@ -835,6 +891,7 @@ TEST_F(SeveralHostsTest, CommitsOnTheLibrarysOwnAccountNeverDropTheHostsPendingW
     };
     for (const Case& c : {Case{"tidying, host writes pending", false, true},
                           Case{"tidying, nothing pending", false, false},
+                          Case{"forgetting, nothing pending", true, false},
                           Case{"forgetting, host writes pending", true, true}}) {
         SCOPED_TRACE(c.what);
         const std::string read = c.forgetting ? pm : project;
@@ -857,7 +914,11 @@ TEST_F(SeveralHostsTest, CommitsOnTheLibrarysOwnAccountNeverDropTheHostsPendingW
             missing.projectFileName = "missing.VRLP";
             r = missing.open();
             EXPECT_EQ(r.code, 1);
-            EXPECT_NE(r.msg.find("项目文件不存在。"), std::string::npos) << r.msg;
+            EXPECT_EQ(r.msg.find("项目无法打开！ 项目文件不存在。" + folder + "missing.VRLP"), 0u) << r.msg;
+            EXPECT_EQ(r.msg.find("; forgetting the folder's opened-project records failed: commit failed: the file "
+                                 "is locked by another process (waited ") != std::string::npos,
+                      !c.hostPending)
+                << r.msg;
         } else {
             ProjectDAO* found = nullptr;
             r = ProjectDAO::FindAll(found);
@@ -870,8 +931,9 @@ TEST_F(SeveralHostsTest, CommitsOnTheLibrarysOwnAccountNeverDropTheHostsPendingW
         const ResultMsg committed = HarboraNew::updateCommit();
         EXPECT_EQ(committed.code, 0) << committed.msg;
         if (c.forgetting) {
-            EXPECT_EQ(reliability::rowCount(pm, SoftwareOperatorDAO::schema().tableName), 1);
-            EXPECT_EQ(reliability::rowCount(pm, ProjectOpenedDAO::schema().tableName), 0);
+            EXPECT_EQ(reliability::rowCount(pm, SoftwareOperatorDAO::schema().tableName), c.hostPending ? 1 : 0);
+            // Forgotten with the host's writes; kept when the forgetting failed.
+            EXPECT_EQ(reliability::rowCount(pm, ProjectOpenedDAO::schema().tableName) > 0, !c.hostPending);
         } else {
             EXPECT_EQ(panelCount(project), panels + (c.hostPending ? 1 : 0));
             EXPECT_EQ(reliability::rowCount(project, projectRows), r.code == 0 ? 1 : 2);
@@ -1060,5 +1122,99 @@ TEST_F(SeveralHostsTest, EveryCallBesideALockWaitsOnce) {
             }
             EXPECT_TRUE(holder.expect("released"));
         }
+    }
+}
+
+// Calls that look at a file the host has open with writes pending: a version
+// check, opens of it as a project or a task, the task list of its project,
+// a plain copy and a backup. POSIX locks belong to the process, and closing
+// any descriptor of the file would drop the host's write lock with them:
+// another program would then commit while the host's writes are pending, and
+// the host's commit would overwrite that. Here the other program's write
+// stays refused until the host commits, the host's commit stores its rows,
+// and the other program's rows after it survive the host's close.
+TEST_F(SeveralHostsTest, CallsOnAFileTheHostHasOpenKeepItsLocks) {
+    const std::string taskFile = newTask("t");
+    const std::string wal = newProject("walhull");
+    ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);
+    reliability::execSql(wal, "PRAGMA journal_mode = WAL");  // stays in the file
+
+    auto asProject = [](const std::string& path) {
+        ProjectDAO p;
+        p.folderPath = fs::path(path).parent_path().string() + "/";
+        p.projectFileName = fs::path(path).filename().string();
+        return p;
+    };
+    auto openAs = [&](const std::string& path) {
+        if (path == taskFile) return openTask("t");
+        return asProject(path).open();
+    };
+    struct Case {
+        const char* what;
+        std::string on;  // the file the host has open and writes pending on
+        std::function<ResultMsg()> call;
+    };
+    const std::string copy = dir.file("copy.bin");
+    const Case cases[] = {
+        {"version check of its file", project,
+         [&] {
+             int type = 0;
+             return HarboraNew::CheckWorkDBVersionType(project, type);
+         }},
+        {"open of its project again", project, [&] { return openHull(); }},
+        {"its project opened as a task", project,
+         [&] {
+             TaskDAO t;
+             t.name = "hull";
+             t.folderPath = folder;
+             t.taskFileName = file;
+             return t.open();
+         }},
+        {"its task opened as a project", taskFile, [&] { return asProject(taskFile).open(); }},
+        {"task list of its project, on a task", taskFile,
+         [&] {
+             OwnedList<TaskDAO> tasks;
+             return asProject(project).getTaskList(tasks);
+         }},
+        {"plain copy of its file", project,
+         [&] { return ResultMsg(FileHelper::copyFile(project, copy), ""); }},
+        {"backup of its project", project, [&] { return asProject(project).backupProjectFile(); }},
+        {"version check of its file, WAL mode", wal,
+         [&] {
+             int type = 0;
+             return HarboraNew::CheckWorkDBVersionType(wal, type);
+         }},
+        {"plain copy of its file, WAL mode", wal, [&] { return ResultMsg(FileHelper::copyFile(wal, copy), ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(copy);
+        ASSERT_EQ(openAs(c.on).code, 0);
+        const int before = panelCount(c.on);
+        for (int k = 0; k < 50; ++k) {
+            D2_LongPanelDAO panel;
+            panel.name = "host#" + std::to_string(k);
+            ASSERT_EQ(panel.save(1).code, 0);
+        }
+        const ResultMsg r = c.call();
+        Host during({"trywrite", c.on, "3000"}, dir.path());
+        std::string said;
+        ASSERT_TRUE(during.readLine(said, 20s));
+        const ResultMsg committed = HarboraNew::updateCommit();
+        Host after({"trywrite", c.on, "3000"}, dir.path());
+        std::string afterSaid;
+        ASSERT_TRUE(after.readLine(afterSaid, 20s));
+        ASSERT_EQ(HarboraNew::setCurrentWorkDB("", 1).code, 0);  // the host closes the file
+        const int rows = panelCount(c.on) - before;
+        const std::string integrity = reliability::integrityCheck(c.on);
+        std::printf("%s: call %d; another program's write while pending: %s; host's commit %d %s; "
+                    "after it: %s; rows stored %d; integrity %s\n",
+                    c.what, r.code, said.c_str(), committed.code, committed.msg.substr(0, 40).c_str(),
+                    afterSaid.c_str(), rows, integrity.c_str());
+        EXPECT_EQ(said, "refused");
+        EXPECT_EQ(committed.code, 0) << committed.msg;
+        EXPECT_EQ(afterSaid, "committed");
+        EXPECT_EQ(rows, 50 + 3000);
+        EXPECT_EQ(integrity, "ok");
     }
 }

@@ -48,6 +48,12 @@
 //       panels (automatic checkpoints off: they are only in the "-wal"
 //       file), prints "held", keeps the connection open for MS
 //       milliseconds, closes it (which checkpoints), prints "released".
+//   hosts_helper trywrite FILE ROWS
+//       another program that asks once, without waiting, for the write lock
+//       of the project FILE (BEGIN IMMEDIATE through a plain SQLite
+//       connection): prints "refused" when it cannot have it; otherwise
+//       inserts ROWS panels named "other#k", commits and prints "committed"
+//       (or "commit failed" and SQLite's text), then closes.
 //   hosts_helper rename FROM TO
 //       renames FROM to TO, replacing a file at TO (as mv does); ends with 0.
 //   hosts_helper remove FILE
@@ -333,6 +339,29 @@ int walHold(const std::string& file, int ms) {
     return 0;
 }
 
+int tryWrite(const std::string& file, int rows) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return 3;
+    }
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        say("refused");
+        sqlite3_close(db);
+        return 0;
+    }
+    const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                               std::to_string(rows) +
+                               ") INSERT INTO T_D2_LongPanel_27 (CName_27) SELECT 'other#' || i FROM n; COMMIT";
+    if (sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        say("committed");
+    else
+        say(std::string("commit failed ") + sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,6 +372,7 @@ int main(int argc, char** argv) {
     if (a.size() == 2 && a[0] == "crashwrite") return crashWrite(a[1]);
     if (a.size() == 3 && a[0] == "walhold") return walHold(a[1], std::atoi(a[2].c_str()));
     if (a.size() == 3 && a[0] == "walwrite") return walWrite(a[1], std::atoi(a[2].c_str()));
+    if (a.size() == 3 && a[0] == "trywrite") return tryWrite(a[1], std::atoi(a[2].c_str()));
     if (a.size() == 3 && a[0] == "rename") return std::rename(a[1].c_str(), a[2].c_str()) == 0 ? 0 : 3;
     if (a.size() == 2 && a[0] == "remove") return std::remove(a[1].c_str()) == 0 ? 0 : 3;
     if (a.size() == 4 && a[0] == "open") return openOnce(a[1], a[2], a[3]);
