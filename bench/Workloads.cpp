@@ -1,6 +1,7 @@
 #include "Workloads.h"
 
 #include "BenchEnvironment.h"
+#include "HBRService.h"
 #include "HarboraNew.h"
 #include "HeapCounter.h"
 #include "OwnedList.h"
@@ -278,6 +279,38 @@ Pair singleSavePair(int) {
     return p;
 }
 
+// --- 7. opening and closing a session on a project file ---------------------------
+
+// What an open of a file of the library reads, through a plain connection:
+// the identity and the page count inside one read transaction.
+void rawOpenAndCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool read =
+        opened && sqlite3_exec(db,
+                               "BEGIN; SELECT modelName, modelCode, version, description FROM HBR_Identity LIMIT 1;"
+                               " PRAGMA page_count; PRAGMA page_size; ROLLBACK; PRAGMA synchronous = FULL",
+                               nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    if (!read) throw std::runtime_error("raw open of " + path + " failed");
+}
+
+Pair openPair(int n) {
+    const std::string path = BenchEnvironment::get().libRead;
+    Pair p;
+    p.lib.run = [=] {
+        for (int k = 0; k < n; ++k) {
+            HBRSession* session = nullptr;
+            check(HarboraNew::getCurrService()->createSession(path, session), "createSession");
+            delete session;
+        }
+    };
+    p.raw.run = [=] {
+        for (int k = 0; k < n; ++k) rawOpenAndCheck(path);
+    };
+    return p;
+}
+
 // --- registration ------------------------------------------------------------------
 
 std::string sizeText(int n) {
@@ -313,6 +346,7 @@ void registerWrites() {
 }  // namespace
 
 void registerWorkloads() {
+    add("7_Open/300", openPair, 300, 0, 5);
     registerWrites<RawStiffener>();
     registerWrites<RawPlate>();
     for (int n : {10000, 100000, 1000000}) {
