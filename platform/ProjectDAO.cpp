@@ -197,6 +197,14 @@ ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& out) {
 // ---------------------------------------------------------------- save, delete
 
 ResultMsg ProjectDAO::save(int /*noCommit*/) {
+    // The record's lock first: a lock on the project-management file then
+    // refuses the save before the project row is written.
+    OpenedRecordLock recordLock;
+    const ResultMsg locked = recordLock.take();
+    if (locked.code != 0) {
+        logger()->appendError("ProjectDAO::save()", locked.msg);
+        return locked;
+    }
     // A file holds one project row: only a find that succeeded and found
     // none lets the row be inserted. A row that could not be read is not
     // "no row", and nothing is written on a failed find.

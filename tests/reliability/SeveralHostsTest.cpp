@@ -723,7 +723,9 @@ TEST_F(SeveralHostsTest, ProjectAndTaskOpensWaitForALockOnce) {
 // after it (its rows, an upgrade) is refused. A held project-management file
 // refuses a project open or creation before it writes anything (the
 // opened-project record's lock is taken first): an older project is not
-// upgraded, a copied project's row keeps its folder, no new project is made.
+// upgraded, a copied project's row keeps its folder, no new project is made,
+// and a project's save (which commits the host's pending writes with its
+// row) stores nothing.
 // Only a reader of the project-management file, which blocks the record's
 // commit, refuses an open after the project file was written: an older
 // project copied into another folder then stays upgraded, with its row
@@ -784,6 +786,14 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
              return p.create();
          },
          false},
+        {"project save, project-management file held", pm, pm,
+         [&] {
+             ProjectDAO* found = nullptr;
+             const ResultMsg read = ProjectDAO::FindAll(found);
+             const std::unique_ptr<ProjectDAO> owner(found);
+             return found != nullptr ? found->save(0) : ResultMsg(read.code == 0 ? 1 : read.code, "no row");
+         },
+         false},
         {"older copied project, a reader on the project-management file", pm, olderCopied,
          [&] { return open(olderCopied); }, false, "read"},
         // Last: the host's project is gone after it.
@@ -810,6 +820,9 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
         std::printf("%s: %d: %s\n", c.what, r.code, r.msg.c_str());
         EXPECT_NE(r.code, 0);
         EXPECT_EQ(HarboraNew::getCurrentWorkDB(), project);
+        if (!c.ownRemoved) {
+            EXPECT_EQ(panelCount(project), before);  // nothing of the host's was committed
+        }
         ASSERT_TRUE(holder.expect("released"));
 
         const ResultMsg committed = HarboraNew::updateCommit();
@@ -842,7 +855,9 @@ TEST_F(SeveralHostsTest, ARefusedOpenLeavesTheHostWhereItWasWithItsPendingWrites
             EXPECT_TRUE(qemtest::readFile(c.refused) == bytes) << "the refused file was changed";
             EXPECT_EQ(r.msg.find("保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: the file is locked by "
                                  "another process (waited "),
-                      c.refused == pm ? std::string("保存项目基本信息失败！ERROR: ").size() : 0u)
+                      std::string(c.what).find("creation") != std::string::npos
+                          ? std::string("保存项目基本信息失败！ERROR: ").size()
+                          : 0u)
                 << r.msg;
             EXPECT_FALSE(fs::exists(dir.file("fresh")));  // a refused creation made nothing
         } else {
