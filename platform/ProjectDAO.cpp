@@ -103,8 +103,8 @@ ResultMsg writeOnOwnAccount(HBRSession* session, const std::function<ResultMsg()
 
 const char* const kOpenedRecordFailed = "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: ";
 
-// The opened-project record's write lock, taken before a project open or
-// creation writes anything: another program's lock on the
+// The opened-project record's write lock, taken before a project open,
+// creation or save writes anything: another program's lock on the
 // project-management file then refuses the call before the project file is
 // made or written (its upgrade, its row), where at the record's save the
 // refusal would come after them. The record's save commits under it. A call

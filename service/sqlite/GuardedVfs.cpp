@@ -234,10 +234,6 @@ const char* vfsName() {
     return registered != nullptr ? kName : nullptr;
 }
 
-}  // namespace hbr
-
-namespace hbr {
-
 VfsReader::VfsReader(const std::string& path) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName());
     if (vfs == nullptr) return;

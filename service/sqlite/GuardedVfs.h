@@ -42,9 +42,10 @@ const char* vfsName();
 // reads a database file. POSIX locks belong to the process: closing any
 // descriptor of a file drops every lock the process holds on it, the write
 // lock of a pending transaction included. SQLite's unix layer knows the
-// locks its connections hold on each file and keeps a descriptor closed
-// meanwhile open until they go; a plain open/read/close of a database file
-// that this process may have open would release them.
+// locks its connections hold on each file, and a descriptor closed while
+// some are held stays open until the last of them goes; a plain
+// open/read/close of a database file that this process may have open would
+// release them.
 class VfsReader {
 public:
     // Opens `path` for reading; ok() tells whether it could.

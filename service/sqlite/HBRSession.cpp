@@ -20,10 +20,10 @@
 
 namespace {
 
-// The file must be a regular file (its kind and size are all a stat can
-// tell; the header is read through SQLite once the file is open, since
+// The file must be a regular file. A stat tells its kind; its header is
+// read through SQLite once the file is open (hbr::checkHeader), since
 // closing a descriptor of our own would drop the locks that this process
-// holds on the file).
+// holds on the file.
 ResultMsg checkFile(const std::string& path) {
     if (path.empty()) return ResultMsg(kCodeNotFound, "empty database path");
     // The file system would see only the part before the NUL: another file.

@@ -9,7 +9,8 @@
 //       milliseconds, prints "released" and ends.
 //   hosts_helper writer CONFIG FOLDER FILE TAG SECONDS batch|single
 //       a host that opens the project FOLDER + FILE and writes for SECONDS:
-//       "batch" saves kBatch panels with save(1) and commits them through
+//       "batch" saves kBatch panels with save(1), checks the version of its
+//       file (HarboraNew::CheckWorkDBVersionType) and commits them through
 //       HarboraNew::updateCommit; "single" saves one panel with save(0) and
 //       reads all panels between writes. Each unit of work has a key (TAG-n);
 //       its panels are named key#k. A unit reported failed is tried again with
@@ -155,6 +156,10 @@ ResultMsg writeUnit(const std::string& key, bool batch, Longest& longest, std::s
         }
     }
     if (batch) {
+        // A look at its own file while its writes are pending, as a host's
+        // version check is: it must leave the host's lock in place.
+        int versionType = 0;
+        (void)HarboraNew::CheckWorkDBVersionType(HarboraNew::getCurrentWorkDB(), versionType);
         const ResultMsg committed = longest([] { return HarboraNew::updateCommit(); });
         if (committed.code != 0) return committed;
         ids = committed.msg;
