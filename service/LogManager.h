@@ -58,6 +58,8 @@ public:
     // newline "\n", carriage return "\r", tab "\t", every other byte below
     // 0x20 and 0x7f "\xNN" (two lowercase hex digits). Other bytes, UTF-8
     // ones included, and the backslash itself are written as they are.
+    // A path that names a SQLite database file is never opened as the log:
+    // its lines are dropped, as for a path that cannot be opened.
     void setLogFile(std::string path);
     std::string getLogFile() const;
     void flush();

@@ -18,6 +18,12 @@ bool nullOrRepeated(const std::vector<DAO*>& records) {
     return false;
 }
 
+// `text` followed by `more`, "; " between them when both are there.
+std::string joined(std::string text, const std::string& more) {
+    if (!more.empty()) text += (text.empty() ? "" : "; ") + more;
+    return text;
+}
+
 // Commits the work session on its own (`workCommit`), then every session
 // through the commit-all hook (the facade's updateCommit): the code is the
 // sum of the commits' codes, as updateCommit's. `failed` receives the texts
@@ -28,15 +34,8 @@ int commitAll(ResultMsg& workCommit, std::string& failed) {
     workCommit = session != nullptr ? session->commit() : ResultMsg();
     std::string others;
     const ResultMsg all = qem::DatabaseSlots::commitAll(others);
-    failed = workCommit.code != 0 ? workCommit.msg : "";
-    if (!others.empty()) failed += (failed.empty() ? "" : "; ") + others;
+    failed = joined(workCommit.code != 0 ? workCommit.msg : "", others);
     return workCommit.code + all.code;
-}
-
-// `text` followed by `more`, "; " between them when both are there.
-std::string joined(std::string text, const std::string& more) {
-    if (!more.empty()) text += (text.empty() ? "" : "; ") + more;
-    return text;
 }
 
 // Gives the records the last ids of `ids`, in order; false when too few.

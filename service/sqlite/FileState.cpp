@@ -1,5 +1,6 @@
 #include "FileState.h"
 
+#include "GuardedVfs.h"
 #include "HBRService.h"
 #include "Statement.h"
 
@@ -64,7 +65,15 @@ const ResultMsg kTruncated(kCodeNotOurs, "truncated database file");
 
 const char kSQLiteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
+bool isMagic(const char (&head)[sizeof kSQLiteMagic]) { return std::memcmp(head, kSQLiteMagic, sizeof head) == 0; }
+
 }  // namespace
+
+bool isDatabaseFile(const std::string& path) {
+    VfsReader file(path);
+    char head[sizeof kSQLiteMagic] = {};
+    return file.ok() && file.read(head, sizeof head, 0) == SQLITE_OK && isMagic(head);
+}
 
 ResultMsg checkHeader(sqlite3* db) {
     sqlite3_file* file = mainFile(db);
@@ -76,7 +85,7 @@ ResultMsg checkHeader(sqlite3* db) {
     const int rc = file->pMethods->xRead(file, head, sizeof head, 0);
     if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return ResultMsg(kCodeIO, "cannot read the database file");
     // A short read fills the rest with zeros: no SQLite file is that short.
-    if (rc != SQLITE_OK || std::memcmp(head, kSQLiteMagic, sizeof head) != 0)
+    if (rc != SQLITE_OK || !isMagic(head))
         return ResultMsg(kCodeNotOurs, "not a SQLite database file");
     return ResultMsg();
 }

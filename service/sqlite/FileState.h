@@ -22,6 +22,11 @@ namespace hbr {
 // Needs no lock: the magic text of a SQLite file never changes.
 ResultMsg checkHeader(sqlite3* db);
 
+// Whether the file at `path` begins as a SQLite file does, read through the
+// service's VFS (hbr::VfsReader), so that a database file this process has
+// open keeps its locks; false when it cannot be read.
+bool isDatabaseFile(const std::string& path);
+
 // Pages promised beyond the end of the file of `db`: a truncated file
 // (kCodeNotOurs, "truncated database file"). A file that cannot be read for a
 // lock is reported as busy (kCodeBusy, empty text), a size that cannot be

@@ -1,5 +1,7 @@
 #include "LogManager.h"
 
+#include "FileState.h"
+
 #include "StringHelper.h"
 #include "TimeText.h"
 
@@ -209,7 +211,9 @@ void LogManager::putEscaped(std::string_view text) {
 // file to write to.
 bool LogManager::beginLine(LogLine::Kind kind, int code, std::string_view location) {
     if (file_ == nullptr && !openFailed_) {
-        file_ = std::fopen(path_.c_str(), "ae");
+        // Never a database file: lines appended would damage it, and closing
+        // the log's descriptor would drop the locks this process holds on it.
+        if (!hbr::isDatabaseFile(path_)) file_ = std::fopen(path_.c_str(), "ae");
         if (file_ == nullptr) {
             openFailed_ = true;
         } else {

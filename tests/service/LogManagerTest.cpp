@@ -37,6 +37,21 @@ TEST_F(LogManagerTest, WritesTimeStampedLinesToItsFileLazily) {
     log.flush();
 }
 
+// A log path that names a database file is never opened: lines appended
+// would damage the file, and closing the log would drop the locks that this
+// process's sessions hold on it. Its lines are dropped.
+TEST_F(LogManagerTest, ADatabaseFileIsNeverTakenAsTheLog) {
+    const std::string db = dir.file("work.hbr");
+    execSql(db, "CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+    const std::string bytes = readFile(db);
+    LogManager log;
+    log.setLogFile(db);
+    log.appendMsg("not into the database");
+    log.appendError("Place::op() ", "nor this");
+    log.flush();
+    EXPECT_TRUE(readFile(db) == bytes) << "the database file was written";
+}
+
 TEST_F(LogManagerTest, ControlCharactersInTextsAndLocationsAreEscapedInTheFile) {
     // Each text as a message, and as the location and the text of an error
     // and a step line: one line in the file each, the text escaped; the
